@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/base/Localization.h"
+#include "platform/base/SettingsStore.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Runtime.h"
+
+// The whole game wired together: every component type the scenes may
+// name, the settings, the texts, the layer names and the runtime. The
+// executable and the scenario tests both start the game through it.
+class Game {
+public:
+    struct Options {
+        std::filesystem::path settingsFile;  // empty: the player's usual location
+    };
+
+    explicit Game(const Options& options);
+
+    dusk::Runtime& runtime() { return *runtime_; }
+    dusk::SettingsStore& settings() { return *settings_; }
+    dusk::Localization& localization() { return *localization_; }
+
+    // Loads a scene by name; false (the error logged) when it is refused.
+    bool loadScene(const std::string& name);
+
+private:
+    dusk::ComponentRegistry registry_;
+    std::unique_ptr<dusk::SettingsStore> settings_;
+    std::unique_ptr<dusk::Localization> localization_;
+    std::unique_ptr<dusk::Runtime> runtime_;
+};

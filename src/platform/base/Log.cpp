@@ -1,0 +1,53 @@
+#include "platform/base/Log.h"
+
+#include <cstdio>
+
+namespace dusk {
+
+namespace {
+LogCapture* gCapture = nullptr;
+bool gEcho = true;
+} // namespace
+
+const char* logLevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Message: return "message";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void Log::message(std::string_view text) { write(LogLevel::Message, text); }
+void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
+void Log::error(std::string_view text) { write(LogLevel::Error, text); }
+
+void Log::write(LogLevel level, std::string_view text) {
+    for (LogCapture* c = gCapture; c != nullptr; c = c->previous_) {
+        c->lines_.push_back({level, std::string(text)});
+    }
+    if (gEcho) {
+        std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(text.size()), text.data());
+    }
+}
+
+void Log::setEcho(bool on) { gEcho = on; }
+
+LogCapture::LogCapture() : previous_(gCapture) { gCapture = this; }
+
+LogCapture::~LogCapture() {
+    // Captures are strictly nested (scoped), so this one is the innermost.
+    gCapture = previous_;
+}
+
+bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+
+int LogCapture::count(std::string_view text) const {
+    int n = 0;
+    for (const LogLine& line : lines_) {
+        if (line.text.find(text) != std::string::npos) ++n;
+    }
+    return n;
+}
+
+} // namespace dusk

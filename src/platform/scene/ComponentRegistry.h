@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/EventArg.h"
+#include "platform/scene/FieldCodec.h"
+
+namespace dusk {
+
+class BuildContext;
+
+struct FieldInfo {
+    std::string name;
+    std::function<void(Component&, const nlohmann::json&, BuildContext&)> apply;
+};
+
+struct OperationInfo {
+    std::string name;
+    ArgKind argument = ArgKind::None;
+    std::function<void(Component&, const EventArg&)> call;
+};
+
+// Everything a scene file may say about one component class: how to create
+// it, its authored fields and the operations events may bind.
+struct ComponentType {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
+    unsigned hooks = 0;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+
+    const FieldInfo* field(std::string_view n) const;
+    const OperationInfo* operation(std::string_view n) const;
+};
+
+// Handed to a component class's static describe(): declares, in one place,
+// the fields a scene sets and the operations a scene may call.
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(ComponentType& type) : type_(type) {}
+
+    template <class M, class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& field(std::string name, M C::*member) {
+        type_.fields.push_back(FieldInfo{std::move(name), [member](Component& c, const nlohmann::json& v, BuildContext& ctx) {
+                                             FieldCodec<M>::read(v, static_cast<T&>(c).*member, ctx);
+                                         }});
+        return *this;
+    }
+
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& operation(std::string name, void (C::*fn)()) {
+        return add(std::move(name), ArgKind::None, [fn](Component& c, const EventArg&) { (static_cast<T&>(c).*fn)(); });
+    }
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& operation(std::string name, void (C::*fn)(bool)) {
+        return add(std::move(name), ArgKind::Bool,
+                   [fn](Component& c, const EventArg& a) { (static_cast<T&>(c).*fn)(std::get<bool>(a)); });
+    }
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& operation(std::string name, void (C::*fn)(int)) {
+        return add(std::move(name), ArgKind::Int,
+                   [fn](Component& c, const EventArg& a) { (static_cast<T&>(c).*fn)(std::get<int>(a)); });
+    }
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& operation(std::string name, void (C::*fn)(float)) {
+        return add(std::move(name), ArgKind::Float,
+                   [fn](Component& c, const EventArg& a) { (static_cast<T&>(c).*fn)(std::get<float>(a)); });
+    }
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& operation(std::string name, void (C::*fn)(const std::string&)) {
+        return add(std::move(name), ArgKind::String,
+                   [fn](Component& c, const EventArg& a) { (static_cast<T&>(c).*fn)(std::get<std::string>(a)); });
+    }
+
+private:
+    TypeBuilder& add(std::string name, ArgKind kind, std::function<void(Component&, const EventArg&)> call) {
+        type_.operations.push_back(OperationInfo{std::move(name), kind, std::move(call)});
+        return *this;
+    }
+    ComponentType& type_;
+};
+
+// The component classes scene files may name. Each module registers its
+// classes explicitly (static registration would be dropped by the linker).
+class ComponentRegistry {
+public:
+    template <class T>
+    void add() {
+        auto type = std::make_unique<ComponentType>();
+        type->name = std::string(T::kTypeName);
+        type->create = [] { return std::make_unique<T>(); };
+        type->hooks = hookMaskOf<T>();
+        TypeBuilder<T> builder(*type);
+        T::describe(builder);
+        types_.push_back(std::move(type));
+    }
+
+    const ComponentType* find(std::string_view name) const;
+
+private:
+    std::vector<std::unique_ptr<ComponentType>> types_;
+};
+
+} // namespace dusk

@@ -1,0 +1,123 @@
+#include "platform/scene/FieldCodec.h"
+
+#include "platform/base/MathUtil.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GenericEvent.h"
+#include "platform/scene/ObjectTemplate.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneObject.h"
+
+namespace dusk {
+
+std::string jsonKindOf(const nlohmann::json& v) {
+    if (v.is_null()) return "null";
+    if (v.is_boolean()) return "a bool";
+    if (v.is_number_integer()) return "an int";
+    if (v.is_number()) return "a number";
+    if (v.is_string()) return "a string";
+    if (v.is_array()) return "an array of " + std::to_string(v.size());
+    return "an object";
+}
+
+void expectKind(bool ok, const char* wanted, const nlohmann::json& v, BuildContext& ctx) {
+    if (!ok) ctx.fail(std::string("expected ") + wanted + ", found " + jsonKindOf(v));
+}
+
+float readNumber(const nlohmann::json& v, BuildContext& ctx) {
+    expectKind(v.is_number(), "a number", v, ctx);
+    return v.get<float>();
+}
+
+void FieldCodec<glm::quat>::read(const nlohmann::json& v, glm::quat& out, BuildContext& ctx) {
+    glm::vec3 euler{0.0f};
+    FieldCodec<glm::vec3>::read(v, euler, ctx);
+    out = math::fromEuler(euler);
+}
+
+std::string referencePath(const nlohmann::json& v, BuildContext& ctx) {
+    if (v.is_null()) return {};
+    expectKind(v.is_string(), "an object path or null", v, ctx);
+    return v.get<std::string>();
+}
+
+void FieldCodec<Ref<SceneObject>>::read(const nlohmann::json& v, Ref<SceneObject>& out, BuildContext& ctx) {
+    out = Ref<SceneObject>();
+    ctx.deferReference(referencePath(v, ctx), [&out](SceneObject* target) {
+        out = Ref<SceneObject>(target);
+        return std::string();
+    });
+}
+
+void FieldCodec<Ref<Transform>>::read(const nlohmann::json& v, Ref<Transform>& out, BuildContext& ctx) {
+    out = Ref<Transform>();
+    ctx.deferReference(referencePath(v, ctx), [&out](SceneObject* target) {
+        out = target != nullptr ? Ref<Transform>(&target->transform()) : Ref<Transform>();
+        return std::string();
+    });
+}
+
+void FieldCodec<ObjectTemplate>::read(const nlohmann::json& v, ObjectTemplate& out, BuildContext& ctx) {
+    if (v.is_null()) {
+        out = ObjectTemplate();
+        return;
+    }
+    expectKind(v.is_string(), "a template name", v, ctx);
+    out = ObjectTemplate(v.get<std::string>(), ctx.templates());
+    if (!out.valid()) ctx.fail("unknown template '" + v.get<std::string>() + "'");
+}
+
+namespace {
+EventArg readArgument(const nlohmann::json& call, const OperationInfo& op, BuildContext& ctx) {
+    const auto it = call.find("argument");
+    const bool given = it != call.end() && !it->is_null();
+    auto wrong = [&] {
+        ctx.fail("operation '" + op.name + "' takes " + argKindName(op.argument) + ", the call passes " +
+                 (given ? jsonKindOf(*it) : std::string("nothing")));
+    };
+    switch (op.argument) {
+    case ArgKind::None:
+        if (given) wrong();
+        return {};
+    case ArgKind::Bool:
+        if (!given || !it->is_boolean()) wrong();
+        return it->get<bool>();
+    case ArgKind::Int:
+        if (!given || !it->is_number_integer()) wrong();
+        return it->get<int>();
+    case ArgKind::Float:
+        if (!given || !it->is_number()) wrong();
+        return it->get<float>();
+    case ArgKind::String:
+        if (!given || !it->is_string()) wrong();
+        return it->get<std::string>();
+    }
+    return {};
+}
+} // namespace
+
+void FieldCodec<GenericEvent>::read(const nlohmann::json& v, GenericEvent& out, BuildContext& ctx) {
+    expectKind(v.is_array(), "an array of calls", v, ctx);
+    out.clear();
+    for (const nlohmann::json& call : v) {
+        expectKind(call.is_object() && call.contains("target") && call.contains("component") &&
+                       call.contains("operation"),
+                   "a call {target, component, operation[, argument]}", call, ctx);
+        const std::string typeName = call["component"].get<std::string>();
+        const ComponentType* type = ctx.runtime().registry().find(typeName);
+        if (type == nullptr) ctx.fail("unknown component type '" + typeName + "' in event call");
+        const std::string opName = call["operation"].get<std::string>();
+        const OperationInfo* op = type->operation(opName);
+        if (op == nullptr) ctx.fail("component type '" + typeName + "' has no operation '" + opName + "'");
+        EventArg arg = readArgument(call, *op, ctx);
+        const std::string path = referencePath(call["target"], ctx);
+        if (path.empty()) ctx.fail("event call to '" + opName + "' has no target");
+        ctx.deferReference(path, [&out, typeName, op, arg](SceneObject* target) -> std::string {
+            Component* c = target->getComponent(typeName);
+            if (c == nullptr) return "object '" + target->transform().path() + "' has no " + typeName;
+            out.addCall(c, op, arg);
+            return {};
+        });
+    }
+}
+
+} // namespace dusk

@@ -1,0 +1,25 @@
+#include "platform/scene/OperationCall.h"
+
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Runtime.h"
+
+namespace dusk {
+
+namespace {
+ArgKind kindOf(const EventArg& arg) { return static_cast<ArgKind>(arg.index()); }
+} // namespace
+
+bool callOperation(Runtime& runtime, Component& target, std::string_view operation, const EventArg& arg) {
+    const ComponentType* type = runtime.registry().find(target.typeName());
+    const OperationInfo* op = type != nullptr ? type->operation(operation) : nullptr;
+    if (op == nullptr || op->argument != kindOf(arg)) return false;
+    op->call(target, arg);
+    return true;
+}
+
+bool callOperation(Runtime& runtime, std::string_view typeName, std::string_view operation, const EventArg& arg) {
+    Component* target = runtime.findComponent(typeName);
+    return target != nullptr && callOperation(runtime, *target, operation, arg);
+}
+
+} // namespace dusk

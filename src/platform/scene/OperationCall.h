@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/scene/EventArg.h"
+
+namespace dusk {
+
+class Component;
+class Runtime;
+
+// Calls a registered operation by name on a component, or on the first live
+// component of a type. This is how code reaches a class it does not link
+// against (a later module's manager) without a compile-time dependency.
+// Returns false, doing nothing, when the component or operation is missing
+// or the argument is of the wrong kind.
+bool callOperation(Runtime& runtime, Component& target, std::string_view operation, const EventArg& arg = {});
+bool callOperation(Runtime& runtime, std::string_view typeName, std::string_view operation, const EventArg& arg = {});
+
+} // namespace dusk

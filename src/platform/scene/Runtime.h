@@ -1,0 +1,128 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/EngineInput.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+
+namespace dusk {
+
+class Component;
+class ComponentRegistry;
+class Localization;
+class ObjectTemplate;
+class RuntimeSystem;
+class SceneLoader;
+class SceneLoadOperation;
+class SceneObject;
+class SettingsStore;
+class Transform;
+
+// The engine's main loop and the home of the live scenes. One frame runs:
+// device input and edges, fixed steps (with physics), UI events, update,
+// frame routines, late update, render, end-of-frame routines, destructions,
+// and a scene switch when one was asked for.
+class Runtime {
+public:
+    explicit Runtime(const ComponentRegistry& registry);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Time& time() { return time_; }
+    EngineInput& input() { return input_; }
+    RoutineScheduler& routines() { return routines_; }
+    const ComponentRegistry& registry() const { return registry_; }
+    Layers& layers() { return layers_; }
+    SceneLoader& sceneLoader() { return *loader_; }
+
+    // Services the game reads; set by the application (tests may leave the
+    // ones they do not use unset).
+    SettingsStore* settings() const { return settings_; }
+    void setSettings(SettingsStore* store) { settings_ = store; }
+    Localization* localization() const { return localization_; }
+    void setLocalization(Localization* loc) { localization_ = loc; }
+
+    void addSystem(RuntimeSystem* system);
+    void removeSystem(RuntimeSystem* system);
+
+    void frame(float unscaledDelta);
+    bool inFrame() const { return inFrame_; }
+
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return persistent_; }
+
+    SceneObject* createObject(std::string name, Transform* parent = nullptr);
+    // Builds a copy of the template and runs its creation hooks at once.
+    SceneObject* instantiate(const ObjectTemplate& source, Transform* parent = nullptr);
+    // Destruction takes effect at the end of the frame (or of the scene load).
+    void destroy(SceneObject* object);
+    void destroy(Component* component);
+    void processDestroys();
+    // Keeps a root object (and its children) alive across scene loads.
+    void dontDestroyOnLoad(SceneObject* object);
+    SceneObject* find(std::string_view path) const;
+    // First live component whose registered type name matches, in either scene.
+    Component* findComponent(std::string_view typeName) const;
+
+    // Synchronous scene switch by name (content/scenes/<name>.json). Inside
+    // a frame it happens at the end of that frame. On error the current
+    // scene stays and the operation reports the message.
+    std::shared_ptr<SceneLoadOperation> loadScene(std::string_view name);
+    std::shared_ptr<SceneLoadOperation> loadSceneAsync(std::string_view name);
+
+    int nextInstanceId() { return nextInstanceId_++; }
+
+    // Used by SceneObject, Component and the scene loader.
+    void attach(Component& component);
+    void activateObject(SceneObject& object);
+    void deactivateObject(SceneObject& object);
+    void enableComponent(Component& component);
+    void disableComponent(Component& component);
+    void awakeTree(SceneObject& root);
+    void replaceActiveScene(std::unique_ptr<Scene> scene);
+    void beginBuild() { ++building_; }
+    void endBuild() { --building_; }
+
+private:
+    void awakeComponent(Component& component);
+    void runPendingStarts();
+    void runHook(std::vector<Component*>& list, void (Component::*hook)());
+    void destroyNow(SceneObject& root);
+    void destroyNow(Component& component);
+    void unregister(Component& component);
+    void destroyScene(Scene& scene);
+
+    const ComponentRegistry& registry_;
+    Time time_;
+    EngineInput input_;
+    RoutineScheduler routines_{time_};
+    Layers layers_;
+    SettingsStore* settings_ = nullptr;
+    Localization* localization_ = nullptr;
+    std::vector<RuntimeSystem*> systems_;
+
+    Scene persistent_{*this, "DontDestroyOnLoad"};
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<SceneLoader> loader_;
+
+    std::vector<Component*> fixedList_;
+    std::vector<Component*> updateList_;
+    std::vector<Component*> lateList_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> startBatch_;
+    std::vector<SceneObject*> pendingObjectDestroys_;
+    std::vector<Component*> pendingComponentDestroys_;
+    bool listsDirty_ = false;
+    bool inFrame_ = false;
+    int building_ = 0;
+    int nextInstanceId_ = 1;
+};
+
+} // namespace dusk

@@ -1,0 +1,218 @@
+#include "platform/scene/SceneFile.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/LoadError.h"
+
+namespace dusk {
+
+using nlohmann::json;
+
+namespace {
+
+json readJson(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LoadError(file.string() + ": cannot open the file");
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    try {
+        return json::parse(buffer.str());
+    } catch (const json::parse_error& e) {
+        throw LoadError(file.string() + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+    }
+}
+
+const std::set<std::string, std::less<>> kObjectKeys{"name", "tag", "layer", "active", "position", "rotation",
+                                                      "scale", "components", "children", "template"};
+const std::set<std::string, std::less<>> kComponentKeys{"type", "enabled", "fields"};
+
+} // namespace
+
+// One parse: the file's templates (parsed on first use), then its objects.
+class SceneFile::Parser {
+public:
+    Parser(const SceneFile& owner, std::string file) : owner_(owner), file_(std::move(file)) {}
+
+    SceneDesc run(const json& root) {
+        if (!root.is_object()) fail("/", "the file must hold a JSON object");
+        for (const auto& [key, value] : root.items()) {
+            if (key != "scene" && key != "include" && key != "templates" && key != "objects") {
+                fail("/", "unknown key '" + key + "'");
+            }
+        }
+        if (root.contains("include")) {
+            const json& inc = root["include"];
+            if (!inc.is_array()) fail("/", "'include' must be an array of file names");
+            for (const json& name : inc) {
+                if (!name.is_string()) fail("/", "'include' must be an array of file names");
+                const std::filesystem::path path = owner_.contentRoot_ / name.get<std::string>();
+                collectTemplates(readJson(path), path.string());
+            }
+        }
+        if (root.contains("templates")) collectTemplates(root, file_);
+        for (auto& [name, raw] : raw_) templateDesc(name);
+
+        SceneDesc scene;
+        scene.file = file_;
+        scene.name = root.value("scene", std::string());
+        const json objects = root.value("objects", json::array());
+        if (!objects.is_array()) fail("/", "'objects' must be an array");
+        for (size_t i = 0; i < objects.size(); ++i) {
+            scene.roots.push_back(parseObject(objects[i], "", file_));
+            if (owner_.progress_) owner_.progress_(static_cast<float>(i + 1) / static_cast<float>(objects.size()));
+        }
+        scene.templates = library_;
+        return scene;
+    }
+
+private:
+    struct Raw {
+        json value;
+        std::string file;
+    };
+
+    [[noreturn]] void fail(const std::string& path, const std::string& what, const std::string& file = {}) const {
+        throw LoadError((file.empty() ? file_ : file) + ": " + path + ": " + what);
+    }
+
+    void collectTemplates(const json& root, const std::string& file) {
+        if (!root.is_object() || !root.contains("templates") || !root["templates"].is_object()) {
+            fail("/", "expected an object with a 'templates' object", file);
+        }
+        for (const auto& [name, value] : root["templates"].items()) {
+            if (raw_.count(name) != 0) fail("/templates/" + name, "template defined twice", file);
+            raw_[name] = Raw{value, file};
+        }
+    }
+
+    std::shared_ptr<const ObjectDesc> templateDesc(const std::string& name) {
+        if (const auto* e = library_->find(name)) return e->desc;
+        auto it = raw_.find(name);
+        if (it == raw_.end()) return nullptr;
+        if (inProgress_.count(name) != 0) fail("/templates/" + name, "template contains itself", it->second.file);
+        inProgress_.insert(name);
+        auto desc = std::make_shared<ObjectDesc>(parseObject(it->second.value, "", it->second.file));
+        inProgress_.erase(name);
+        library_->entries[name] = TemplateLibrary::Entry{desc, it->second.file};
+        return desc;
+    }
+
+    glm::vec3 readVec3(const json& v, const std::string& path, const char* key, const std::string& file) const {
+        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
+            fail(path, std::string("'") + key + "' must be an array of 3 numbers", file);
+        }
+        return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    }
+
+    ObjectDesc parseObject(const json& v, const std::string& parentPath, const std::string& file) {
+        if (!v.is_object()) fail(parentPath + "/?", "an object must be a JSON object", file);
+        ObjectDesc desc;
+        if (v.contains("template")) {
+            const std::string name = v["template"].is_string() ? v["template"].get<std::string>() : "";
+            auto source = templateDesc(name);
+            if (!source) fail(parentPath + "/" + v.value("name", name), "unknown template '" + name + "'", file);
+            desc = *source;
+        }
+        if (v.contains("name")) {
+            if (!v["name"].is_string()) fail(parentPath + "/?", "'name' must be a string", file);
+            desc.name = v["name"].get<std::string>();
+        }
+        if (desc.name.empty() || desc.name.find('/') != std::string::npos) {
+            fail(parentPath + "/?", "every object needs a name without '/'", file);
+        }
+        const std::string path = parentPath + "/" + desc.name;
+        desc.path = path;
+        for (const auto& [key, value] : v.items()) {
+            if (kObjectKeys.count(key) == 0) fail(path, "unknown key '" + key + "'", file);
+        }
+        if (v.contains("tag")) {
+            if (!v["tag"].is_string()) fail(path, "'tag' must be a string", file);
+            desc.tag = v["tag"].get<std::string>();
+        }
+        if (v.contains("layer")) desc.layer = readLayer(v["layer"], path, file);
+        if (v.contains("active")) {
+            if (!v["active"].is_boolean()) fail(path, "'active' must be a bool", file);
+            desc.active = v["active"].get<bool>();
+        }
+        if (v.contains("position")) desc.position = readVec3(v["position"], path, "position", file);
+        if (v.contains("rotation")) desc.rotation = readVec3(v["rotation"], path, "rotation", file);
+        if (v.contains("scale")) desc.scale = readVec3(v["scale"], path, "scale", file);
+        if (v.contains("components")) {
+            if (!v["components"].is_array()) fail(path, "'components' must be an array", file);
+            for (const json& c : v["components"]) desc.components.push_back(parseComponent(c, path, file));
+        }
+        if (v.contains("children")) {
+            if (!v["children"].is_array()) fail(path, "'children' must be an array", file);
+            for (const json& c : v["children"]) desc.children.push_back(parseObject(c, path, file));
+        }
+        return desc;
+    }
+
+    int readLayer(const json& v, const std::string& path, const std::string& file) const {
+        if (v.is_number_integer()) {
+            const int layer = v.get<int>();
+            if (layer < 0 || layer >= Layers::kCount) fail(path, "layer " + std::to_string(layer) + " is outside 0..31", file);
+            return layer;
+        }
+        if (v.is_string()) {
+            const int layer = owner_.layers_.byName(v.get<std::string>());
+            if (layer < 0) fail(path, "unknown layer '" + v.get<std::string>() + "'", file);
+            return layer;
+        }
+        fail(path, "'layer' must be a number or a layer name", file);
+    }
+
+    ComponentDesc parseComponent(const json& v, const std::string& path, const std::string& file) const {
+        if (!v.is_object() || !v.contains("type") || !v["type"].is_string()) {
+            fail(path, "a component needs a \"type\"", file);
+        }
+        ComponentDesc desc;
+        const std::string type = v["type"].get<std::string>();
+        desc.type = owner_.registry_.find(type);
+        if (desc.type == nullptr) fail(path, "unknown component type '" + type + "'", file);
+        for (const auto& [key, value] : v.items()) {
+            if (kComponentKeys.count(key) == 0) fail(path + ": " + type, "unknown key '" + key + "'", file);
+        }
+        if (v.contains("enabled")) {
+            if (!v["enabled"].is_boolean()) fail(path + ": " + type, "'enabled' must be a bool", file);
+            desc.enabled = v["enabled"].get<bool>();
+        }
+        desc.fields = v.value("fields", json::object());
+        if (!desc.fields.is_object()) fail(path + ": " + type, "'fields' must be an object", file);
+        for (const auto& [name, value] : desc.fields.items()) {
+            if (desc.type->field(name) == nullptr) fail(path + ": " + type, "unknown field '" + name + "'", file);
+        }
+        return desc;
+    }
+
+    const SceneFile& owner_;
+    std::string file_;
+    std::map<std::string, Raw, std::less<>> raw_;
+    std::set<std::string, std::less<>> inProgress_;
+    std::shared_ptr<TemplateLibrary> library_ = std::make_shared<TemplateLibrary>();
+};
+
+SceneFile::SceneFile(const ComponentRegistry& registry, const Layers& layers, std::filesystem::path contentRoot)
+    : registry_(registry), layers_(layers), contentRoot_(std::move(contentRoot)) {}
+
+SceneDesc SceneFile::parseFile(const std::filesystem::path& file) const {
+    Parser parser(*this, file.string());
+    return parser.run(readJson(file));
+}
+
+SceneDesc SceneFile::parseText(std::string_view text, const std::string& fileName) const {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw LoadError(fileName + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
+    }
+    Parser parser(*this, fileName);
+    return parser.run(root);
+}
+
+} // namespace dusk

@@ -1,0 +1,159 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "core/CoreComponents.h"
+#include "core/InputManager.h"
+#include "core/PlayerStart.h"
+#include "core/VelCore.h"
+#include "core/VelEventSystem.h"
+#include "core/VeliPlayer.h"
+#include "platform/base/Log.h"
+#include "platform/base/MathUtil.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneLoadOperation.h"
+#include "platform/scene/SceneLoader.h"
+
+namespace veldrift {
+namespace {
+
+// Stand-ins for the camera, flashlight and movement controller, which other
+// parts of the game provide: they record the calls the core makes.
+struct CamController : dusk::Component {
+    DUSK_COMPONENT(CamController)
+    static void describe(dusk::TypeBuilder<CamController>& t) {
+        t.operation("Inicializa", &CamController::Inicializa)
+            .operation("UpdateCameraToCurrentRotation", &CamController::UpdateCameraToCurrentRotation);
+    }
+    void Inicializa() { playerAtInit = VeliPlayer::Instance() != nullptr && InputManager::Instance() != nullptr; }
+    void UpdateCameraToCurrentRotation() { ++resyncs; }
+    bool playerAtInit = false;
+    int resyncs = 0;
+};
+
+struct FlashLight : dusk::Component {
+    DUSK_COMPONENT(FlashLight)
+    static void describe(dusk::TypeBuilder<FlashLight>& t) { t.operation("Escondido", &FlashLight::Escondido); }
+    void Escondido(bool hidden) { calls.push_back(hidden); }
+    std::vector<bool> calls;
+};
+
+struct ControlPlayer : dusk::Component {
+    DUSK_COMPONENT(ControlPlayer)
+    static void describe(dusk::TypeBuilder<ControlPlayer>&) {}
+};
+
+const char* kCoreFields = R"("eventSystemTemplate": "EventSystem", "InteractionTemplate": "Interaction",
+    "InGameHud": "Hud", "MenuPausa": "Menu", "ThePlayer": "Player", "inputManagerTemplate": "Input",
+    "puntoIni": "/Start", "inidSotano": "/Basement")";
+
+std::string sceneText() {
+    return std::string(R"({
+  "scene": "escenaDark",
+  "templates": {
+    "Menu": { "name": "MenuPausa" },
+    "EventSystem": { "name": "EventSystem", "components": [ { "type": "VelEventSystem" } ] },
+    "Input": { "name": "InputManager", "components": [ { "type": "InputManager" } ] },
+    "Player": { "name": "Player", "layer": 10, "tag": "Player",
+      "components": [ { "type": "VeliPlayer", "fields": { "Eyes": "Eyes", "Pies": "Feet", "Sombrero": "Eyes/Top" } },
+                      { "type": "ControlPlayer" } ],
+      "children": [ { "name": "Eyes", "layer": 10, "position": [0, 1.6, 0], "children": [ { "name": "Top" } ] },
+                    { "name": "Feet" } ] },
+    "Hud": { "name": "Hud" },
+    "Interaction": { "name": "Interaction" }
+  },
+  "objects": [
+    { "name": "Camera", "components": [ { "type": "CamController" }, { "type": "FlashLight" } ] },
+    { "name": "Start", "position": [1, 0, 2], "rotation": [0, 90, 0],
+      "components": [ { "type": "PlayerStart", "fields": { "posInicial": "." } } ] },
+    { "name": "Basement", "position": [-5, -3, 0], "rotation": [0, 180, 0],
+      "components": [ { "type": "PlayerStart", "fields": { "posInicial": "." } } ] },
+    { "name": "Core", "components": [ { "type": "VelCore", "fields": { )") +
+           kCoreFields + R"( } } ] },
+    { "name": "Core2", "components": [ { "type": "VelCore", "fields": { )" + kCoreFields + R"( } } ] }
+  ]
+})";
+}
+
+class CoreBootstrapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerCoreComponents(registry);
+        registry.add<CamController>();
+        registry.add<FlashLight>();
+        registry.add<ControlPlayer>();
+        const auto dir = std::filesystem::path(std::getenv("DUSK_TEST_TMP") ? std::getenv("DUSK_TEST_TMP") : "/tmp");
+        std::filesystem::create_directories(dir);
+        const auto file = dir / ("escenaDark-" + std::to_string(::getpid()) + ".json");
+        std::ofstream(file) << sceneText();
+        auto op = runtime.sceneLoader().loadFile(file);
+        ASSERT_TRUE(op->succeeded()) << op->error();
+        camera = runtime.find("/Camera")->getComponent<CamController>();
+    }
+
+    dusk::LogCapture log;
+    dusk::ComponentRegistry registry;
+    dusk::Runtime runtime{registry};
+    CamController* camera = nullptr;
+};
+
+TEST_F(CoreBootstrapTest, TheCoreCreatesEverythingInOrderOnceAndRefusesASecondCore) {
+    EXPECT_EQ(runtime.find("/Core2"), nullptr);
+    EXPECT_NE(VelCore::Instance(), nullptr);
+    EXPECT_NE(VelEventSystem::Instance(), nullptr);
+    EXPECT_NE(InputManager::Instance(), nullptr);
+    ASSERT_NE(VeliPlayer::Instance(), nullptr);
+    EXPECT_EQ(VelCore::Instance()->livePlayer.get(), &VeliPlayer::Instance()->object());
+    EXPECT_TRUE(camera->playerAtInit);
+    for (const char* name : {"/MenuPausa", "/EventSystem", "/InputManager", "/Player", "/Hud", "/Interaction"}) {
+        EXPECT_NE(runtime.find(name), nullptr) << name;
+    }
+    // Set-up hooks of managers that are not in this scene are named, in order.
+    std::vector<std::string> skipped;
+    for (const auto& line : log.lines()) {
+        if (line.text.find("skipped") != std::string::npos) skipped.push_back(line.text);
+    }
+    EXPECT_EQ(skipped, (std::vector<std::string>{
+                           "VelCore:: no VelHud in the scene; initialize skipped",
+                           "VelCore:: no InteractionManagerScript in the scene; initialize skipped",
+                           "VelCore:: no GameGestor in the scene; CogeReferences skipped",
+                           "VelCore:: no GestorMapa in the scene; InicioCasa skipped",
+                       }));
+
+    runtime.frame(0.02f);  // scene start: the player goes to the start point, keeping its rotation
+    const dusk::Transform& player = VeliPlayer::Instance()->transform();
+    EXPECT_NEAR(glm::distance(player.position(), glm::vec3(1, 0, 2)), 0.0f, 1e-5f);
+    EXPECT_NEAR(player.eulerAngles().y, 0.0f, 1e-3f);
+}
+
+TEST_F(CoreBootstrapTest, ReloadAndSotanoPlaceThePlayerAndFreezeIt) {
+    runtime.frame(0.02f);
+    dusk::SceneObject& player = VeliPlayer::Instance()->object();
+    VelCore::Instance()->Reload();
+    EXPECT_FALSE(player.getComponent<ControlPlayer>()->enabled());
+    EXPECT_NEAR(player.transform().eulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_NEAR(camera->transform().eulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_EQ(camera->resyncs, 1);
+
+    player.getComponent<ControlPlayer>()->setEnabled(true);
+    VelCore::Instance()->Sotano();
+    EXPECT_FALSE(player.getComponent<ControlPlayer>()->enabled());
+    EXPECT_NEAR(glm::distance(player.transform().position(), glm::vec3(-5, -3, 0)), 0.0f, 1e-5f);
+    EXPECT_NEAR(camera->transform().eulerAngles().y, 180.0f, 1e-3f);
+    EXPECT_EQ(camera->resyncs, 1);  // the look angles are left as they were
+}
+
+TEST_F(CoreBootstrapTest, HidingMovesTheEyesLayerAndTellsTheFlashlight) {
+    runtime.frame(0.02f);
+    VeliPlayer* p = VeliPlayer::Instance();
+    auto* light = runtime.find("/Camera")->getComponent<FlashLight>();
+    ASSERT_EQ(p->linterna.get(), light);
+    p->HidePlayer(true);
+    EXPECT_EQ(p->Eyes->object().layer(), 1);
+    p->HidePlayer(false);
+    EXPECT_EQ(p->Eyes->object().layer(), 10);
+    EXPECT_EQ(light->calls, (std::vector<bool>{true, false}));
+}
+
+} // namespace
+} // namespace veldrift

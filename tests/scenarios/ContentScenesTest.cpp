@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "Game.h"
+#include "core/InputManager.h"
+#include "core/PlayerStart.h"
+#include "core/VelCore.h"
+#include "core/VeliPlayer.h"
+#include "platform/base/Log.h"
+#include "platform/scene/SceneLoader.h"
+
+namespace {
+
+std::filesystem::path scratchSettings(const std::string& name) {
+    const auto dir = std::filesystem::path(std::getenv("DUSK_TEST_TMP") ? std::getenv("DUSK_TEST_TMP") : "/tmp") /
+                     ("scenario-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir / (name + ".json");
+}
+
+// Every scene the game ships must load: a broken reference or field in
+// content fails here, not in front of a player.
+TEST(ContentScenesTest, EverySceneInContentLoads) {
+    int scenes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dusk::SceneLoader::contentRoot() / "scenes")) {
+        if (entry.path().extension() != ".json") continue;
+        Game game({scratchSettings("all")});
+        dusk::LogCapture log;
+        EXPECT_TRUE(game.loadScene(entry.path().stem().string())) << entry.path();
+        for (const auto& line : log.lines()) {
+            EXPECT_NE(line.level, dusk::LogLevel::Error) << entry.path() << ": " << line.text;
+        }
+        ++scenes;
+    }
+    EXPECT_GT(scenes, 0);
+}
+
+TEST(ContentScenesTest, TheGameSceneStartsThePlayerAtTheDayStart) {
+    Game game({scratchSettings("start")});
+    ASSERT_TRUE(game.loadScene("escenaDark"));
+    for (int i = 0; i < 5; ++i) game.runtime().frame(1.0f / 60.0f);
+    ASSERT_NE(veldrift::VeliPlayer::Instance(), nullptr);
+    ASSERT_NE(veldrift::InputManager::Instance(), nullptr);
+    const auto* core = veldrift::VelCore::Instance();
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(veldrift::VeliPlayer::Instance()->transform().position(), core->puntoIni->posInicial->position());
+    EXPECT_EQ(veldrift::VeliPlayer::Instance()->object().layer(), 10);
+}
+
+} // namespace
