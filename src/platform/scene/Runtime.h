@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/input/EngineInput.h"
@@ -48,6 +49,20 @@ public:
     void setSettings(SettingsStore* store) { settings_ = store; }
     Localization* localization() const { return localization_; }
     void setLocalization(Localization* loc) { localization_ = loc; }
+    // Engine adapters (physics world, navigation, audio, renderer...) by type,
+    // so that components find the one the application runs.
+    template <class T>
+    void setService(T* service) {
+        for (auto& entry : services_)
+            if (entry.first == serviceKey<T>()) { entry.second = service; return; }
+        services_.emplace_back(serviceKey<T>(), service);
+    }
+    template <class T>
+    T* service() const {
+        for (const auto& entry : services_)
+            if (entry.first == serviceKey<T>()) return static_cast<T*>(entry.second);
+        return nullptr;
+    }
 
     void addSystem(RuntimeSystem* system);
     void removeSystem(RuntimeSystem* system);
@@ -91,6 +106,12 @@ public:
     void endBuild() { --building_; }
 
 private:
+    template <class T>
+    static const void* serviceKey() {
+        static const char key = 0;
+        return &key;
+    }
+
     void awakeComponent(Component& component);
     void runPendingStarts();
     void runHook(std::vector<Component*>& list, void (Component::*hook)());
@@ -107,6 +128,7 @@ private:
     SettingsStore* settings_ = nullptr;
     Localization* localization_ = nullptr;
     std::vector<RuntimeSystem*> systems_;
+    std::vector<std::pair<const void*, void*>> services_;
 
     Scene persistent_{*this, "DontDestroyOnLoad"};
     std::unique_ptr<Scene> active_;

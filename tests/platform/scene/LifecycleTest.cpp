@@ -136,5 +136,19 @@ TEST_F(LifecycleTest, ComponentLookUpInChildrenAndParents) {
     EXPECT_NE(root->object().instanceId(), leaf->instanceId());
 }
 
+TEST_F(LifecycleTest, ServicesAreFoundByTheirTypeAndCanBeReplaced) {
+    struct Physics { int id; };
+    struct Audio { int id; };
+    Physics first{1}, second{2};
+    Audio audio{3};
+    EXPECT_EQ(runtime.service<Physics>(), nullptr);
+    runtime.setService(&first);
+    runtime.setService(&audio);
+    runtime.setService(&second);
+    ASSERT_NE(runtime.service<Physics>(), nullptr);
+    EXPECT_EQ(runtime.service<Physics>()->id, 2);
+    EXPECT_EQ(runtime.service<Audio>()->id, 3);
+}
+
 } // namespace
 } // namespace dusk

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace dusk {
+
+// The square tiles the mesh is cut into, over x and z.
+struct NavTileGrid {
+    glm::vec3 origin{0.0f};  // x and z of the first tile's corner
+    float tileWidth = 1.0f;
+    int tilesX = 1;
+    int tilesZ = 1;
+
+    int tileCount() const { return tilesX * tilesZ; }
+};
+
+} // namespace dusk
