@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Ray.h"
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -8,11 +10,6 @@
 #include <cstdint>
 
 namespace dusk {
-
-struct Ray {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{0.0f, 0.0f, 1.0f}; // unit length
-};
 
 // A perspective camera in the left-handed world (looks along its local +z).
 //

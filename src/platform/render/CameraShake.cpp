@@ -1,4 +1,4 @@
-#include "platform/physics/CameraShake.h"
+#include "platform/render/CameraShake.h"
 
 #include <cmath>
 
