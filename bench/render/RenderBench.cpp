@@ -74,7 +74,7 @@ void BM_BuildDrawList(benchmark::State& state) {
     DrawList list;
     RenderQueue queue;
     QualitySettings quality = QualitySettings::forLevel(2);
-    Camera camera = room.camera();
+    CameraView camera = room.camera();
     // Extra lights, as in a corridor of lamps, so light picking has work to do.
     auto fill = [&](float t) {
         room.fill(list, camera, t);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/Batch2D.h"
-#include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
 #include "platform/render/Lights.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
@@ -20,8 +20,8 @@ namespace dusk {
 // layers over it after the depth buffer is cleared (the object in the hand
 // never sinks into a wall). Give the two cameras disjoint culling masks.
 struct DrawList {
-    Camera camera;
-    Camera heldCamera{.enabled = false};
+    CameraView camera;
+    CameraView heldCamera{.enabled = false};
 
     glm::vec3 ambient{0.03f, 0.035f, 0.05f}; // sRGB colour of the light that is everywhere
     glm::vec3 background{0.0f};              // clear colour when there is no fog (sRGB)

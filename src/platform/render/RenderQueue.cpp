@@ -10,7 +10,7 @@ namespace dusk {
 
 namespace {
 
-Camera withAspect(Camera c, float aspect) {
+CameraView withAspect(CameraView c, float aspect) {
     if (c.aspect <= 0.0f) c.aspect = aspect;
     return c;
 }
@@ -53,7 +53,7 @@ void RenderQueue::build(const DrawList& list, const QualitySettings& quality, fl
 }
 
 void RenderQueue::fill(const DrawList& list, RenderPassQueue& pass, int maxLights) {
-    const Camera& cam = pass.camera;
+    const CameraView& cam = pass.camera;
     Frustum frustum(cam.viewProjection());
     glm::vec3 forward = cam.forward();
     for (const MeshRenderer& r : list.renderers) {

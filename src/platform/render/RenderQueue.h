@@ -20,7 +20,7 @@ struct DrawItem {
 };
 
 struct RenderPassQueue {
-    Camera camera;
+    CameraView camera;
     std::vector<DrawItem> opaque;               // front to back
     std::vector<const WorldText*> texts;
     std::vector<const ParticleEmitter*> particles;

@@ -103,7 +103,7 @@ struct Renderer::Impl {
     bool init(const RendererConfig& config);
     void renderInto(const DrawList& list, glm::ivec2 size, GLuint destination);
     void drawPass(const DrawList& list, const RenderPassQueue& pass);
-    void setEnvironment(WorldProgram& p, const DrawList& list, const Camera& camera);
+    void setEnvironment(WorldProgram& p, const DrawList& list, const CameraView& camera);
     void drawMeshes(const RenderPassQueue& pass, const DrawList& list);
     void drawTexts(const RenderPassQueue& pass, const DrawList& list);
     void drawParticles(const RenderPassQueue& pass, const DrawList& list);
@@ -213,7 +213,7 @@ void Renderer::Impl::drawPass(const DrawList& list, const RenderPassQueue& pass)
     drawParticles(pass, list);
 }
 
-void Renderer::Impl::setEnvironment(WorldProgram& p, const DrawList& list, const Camera& camera) {
+void Renderer::Impl::setEnvironment(WorldProgram& p, const DrawList& list, const CameraView& camera) {
     p.program.use();
     glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(camera.viewProjection()));
     glUniform3fv(p.cameraPos, 1, glm::value_ptr(camera.position));

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     DrawList list;
     Image frame;
 
-    auto shoot = [&](const std::string& name, const Camera& camera) {
+    auto shoot = [&](const std::string& name, const CameraView& camera) {
         room.fill(list, camera, 1.0f);
         list.overlay.text(renderer->font(), {24, 20}, name, 22.0f, {0.8f, 0.8f, 0.75f, 0.8f});
         if (!renderer->renderToImage(list, size, frame) || !writePng(folder + "/" + name + ".png", frame)) return false;
@@ -37,14 +37,14 @@ int main(int argc, char** argv) {
         return true;
     };
 
-    Camera view = room.camera();
+    CameraView view = room.camera();
     bool ok = shoot("room-flashlight", view);
-    Camera table = view;
+    CameraView table = view;
     table.position = {-0.6f, 1.55f, -0.4f};
     table.rotation = glm::angleAxis(glm::radians(35.0f), glm::vec3(0, 1, 0)) *
                      glm::angleAxis(glm::radians(28.0f), glm::vec3(1, 0, 0));
     ok = ok && shoot("room-table", table);
-    Camera door = view;
+    CameraView door = view;
     door.position = {-0.9f, 1.6f, 0.5f};
     door.rotation = glm::angleAxis(glm::radians(0.0f), glm::vec3(0, 1, 0)) *
                     glm::angleAxis(glm::radians(4.0f), glm::vec3(1, 0, 0));

@@ -1,4 +1,4 @@
-#include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
 #include "platform/render/Frustum.h"
 
 #include <glm/glm.hpp>
@@ -14,8 +14,8 @@ void expectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) {
     EXPECT_NEAR(a.z, b.z, eps);
 }
 
-Camera looking(float yaw, float pitch) {
-    Camera c;
+CameraView looking(float yaw, float pitch) {
+    CameraView c;
     c.position = {1, 2, 3};
     c.rotation = glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) *
                  glm::angleAxis(glm::radians(pitch), glm::vec3(1, 0, 0));
@@ -23,22 +23,22 @@ Camera looking(float yaw, float pitch) {
     return c;
 }
 
-TEST(Camera, RotationsFollowTheWorldConventions) {
+TEST(CameraView, RotationsFollowTheWorldConventions) {
     // Positive yaw turns toward +x; positive pitch looks down.
     expectNear(looking(90, 0).forward(), {1, 0, 0});
     expectNear(looking(0, 90).forward(), {0, -1, 0});
     expectNear(looking(0, 0).right(), {1, 0, 0});
 }
 
-TEST(Camera, CentreRayRunsAlongTheViewFromTheNearPlane) {
-    Camera c = looking(30, 20);
+TEST(CameraView, CentreRayRunsAlongTheViewFromTheNearPlane) {
+    CameraView c = looking(30, 20);
     Ray r = c.viewportPointToRay({0.5f, 0.5f});
     expectNear(r.direction, c.forward());
     expectNear(r.origin, c.position + c.forward() * c.nearClip);
 }
 
-TEST(Camera, ViewportAndScreenPointsRoundTrip) {
-    Camera c = looking(-40, 15);
+TEST(CameraView, ViewportAndScreenPointsRoundTrip) {
+    CameraView c = looking(-40, 15);
     const glm::vec2 screen(1280, 720);
     struct Case {
         glm::vec2 viewport;
@@ -59,8 +59,8 @@ TEST(Camera, ViewportAndScreenPointsRoundTrip) {
     EXPECT_LT(c.worldToViewportPoint(c.position - c.forward()).z, 0.0f) << "behind the camera";
 }
 
-TEST(Camera, ProjectionAgreesWithViewportPoints) {
-    Camera c = looking(10, -5);
+TEST(CameraView, ProjectionAgreesWithViewportPoints) {
+    CameraView c = looking(10, -5);
     glm::vec3 world = c.position + c.forward() * 4.0f + c.right() * 1.0f + c.up() * 0.5f;
     glm::vec4 clip = c.viewProjection() * glm::vec4(world, 1.0f);
     glm::vec3 vp = c.worldToViewportPoint(world);
@@ -71,7 +71,7 @@ TEST(Camera, ProjectionAgreesWithViewportPoints) {
 }
 
 TEST(Frustum, KeepsWhatTheCameraCanSee) {
-    Camera c = looking(0, 0);
+    CameraView c = looking(0, 0);
     c.farClip = 50.0f;
     Frustum f(c.viewProjection());
     auto box = [&](glm::vec3 centre) {
