@@ -1,6 +1,10 @@
 #include "Game.h"
 
 #include "core/CoreComponents.h"
+#include "game/GameComponents.h"
+#include "platform/audio/AudioComponents.h"
+#include "platform/audio/OpenAlBackend.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/base/Log.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/SceneLoadOperation.h"
@@ -8,6 +12,8 @@
 
 Game::Game(const Options& options) {
     registerCoreComponents(registry_);
+    registerGameComponents(registry_);
+    dusk::registerAudioComponents(registry_);
     const std::filesystem::path content = dusk::SceneLoader::contentRoot();
     settings_ = options.settingsFile.empty() ? std::make_unique<dusk::SettingsStore>()
                                              : std::make_unique<dusk::SettingsStore>(options.settingsFile);
@@ -20,6 +26,18 @@ Game::Game(const Options& options) {
     } catch (const dusk::LoadError& e) {
         dusk::Log::error(e.what());
     }
+    startAudio(options.soundDevice, content);
+}
+
+void Game::startAudio(bool soundDevice, const std::filesystem::path& content) {
+    if (soundDevice) audioBackend_ = dusk::OpenAlBackend::openDevice();
+    if (!audioBackend_) {
+        if (soundDevice) dusk::Log::warning("No sound device; sounds are recorded, not heard");
+        audioBackend_ = std::make_unique<dusk::RecordingAudioBackend>();
+    }
+    audio_ = std::make_unique<dusk::AudioManager>(*audioBackend_);
+    audio_->loadSounds(content / "sounds" / "sounds.json");
+    audioSystem_ = std::make_unique<dusk::AudioSystem>(*runtime_, *audio_);
 }
 
 bool Game::loadScene(const std::string& name) {

@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/base/Localization.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -15,6 +18,7 @@ class Game {
 public:
     struct Options {
         std::filesystem::path settingsFile;  // empty: the player's usual location
+        bool soundDevice = true;             // false: sounds are only recorded (headless runs, tests)
     };
 
     explicit Game(const Options& options);
@@ -22,13 +26,19 @@ public:
     dusk::Runtime& runtime() { return *runtime_; }
     dusk::SettingsStore& settings() { return *settings_; }
     dusk::Localization& localization() { return *localization_; }
+    dusk::AudioManager& audio() { return *audio_; }
 
     // Loads a scene by name; false (the error logged) when it is refused.
     bool loadScene(const std::string& name);
 
 private:
+    void startAudio(bool soundDevice, const std::filesystem::path& content);
+
     dusk::ComponentRegistry registry_;
     std::unique_ptr<dusk::SettingsStore> settings_;
     std::unique_ptr<dusk::Localization> localization_;
     std::unique_ptr<dusk::Runtime> runtime_;
+    std::unique_ptr<dusk::AudioBackend> audioBackend_;
+    std::unique_ptr<dusk::AudioManager> audio_;
+    std::unique_ptr<dusk::AudioSystem> audioSystem_;
 };

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
-    Game game({});
+    Game game({.soundDevice = false});  // headless: sounds are recorded
     if (!game.loadScene(args.scene)) return 1;
     dusk::FixedFrameClock clock(args.frameTime);
     for (int i = 0; i < args.frames; ++i) game.runtime().frame(clock.nextDelta());

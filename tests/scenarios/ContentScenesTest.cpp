@@ -23,7 +23,7 @@ TEST(ContentScenesTest, EverySceneInContentLoads) {
     int scenes = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dusk::SceneLoader::contentRoot() / "scenes")) {
         if (entry.path().extension() != ".json") continue;
-        Game game({scratchSettings("all")});
+        Game game({.settingsFile = scratchSettings("all"), .soundDevice = false});
         dusk::LogCapture log;
         EXPECT_TRUE(game.loadScene(entry.path().stem().string())) << entry.path();
         for (const auto& line : log.lines()) {
@@ -35,7 +35,7 @@ TEST(ContentScenesTest, EverySceneInContentLoads) {
 }
 
 TEST(ContentScenesTest, TheGameSceneStartsThePlayerAtTheDayStart) {
-    Game game({scratchSettings("start")});
+    Game game({.settingsFile = scratchSettings("start"), .soundDevice = false});
     ASSERT_TRUE(game.loadScene("escenaDark"));
     for (int i = 0; i < 5; ++i) game.runtime().frame(1.0f / 60.0f);
     ASSERT_NE(veldrift::VeliPlayer::Instance(), nullptr);
