@@ -3,13 +3,16 @@
 namespace dusk {
 
 // An engine service that takes part in the frame (device input, physics,
-// UI events, rendering). Hooks run at their fixed places in the frame.
+// UI events, animation, rendering). Hooks run at their fixed places in the frame.
 class RuntimeSystem {
 public:
     virtual ~RuntimeSystem() = default;
     virtual void pollInput() {}
     virtual void fixedStep(float /*dt*/) {}
     virtual void uiEvents() {}
+    // After the updates and the frame routines, before the late updates: the
+    // pose step, so late updates see this frame's poses.
+    virtual void animate() {}
     virtual void render() {}
 };
 
