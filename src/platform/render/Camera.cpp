@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
@@ -12,6 +13,9 @@ void Camera::describe(TypeBuilder<Camera>& t) {
         .field("cullingMask", &Camera::cullingMask)
         .field("depth", &Camera::depth);
 }
+
+void Camera::onEnable() { world_ = RenderWorld::join(*this, runtime()); }
+void Camera::onDisable() { RenderWorld::leave(world_, *this); }
 
 CameraView Camera::view() const {
     CameraView v;

@@ -5,6 +5,8 @@
 
 namespace dusk {
 
+class RenderWorld;
+
 // A camera in the scene: the lens the scene authors set, placed at its
 // object's world pose. The renderer draws the enabled cameras in order of
 // depth (lower first) and tells each the aspect of its target.
@@ -12,6 +14,9 @@ class Camera : public Component {
     DUSK_COMPONENT(Camera)
 public:
     static void describe(TypeBuilder<Camera>& t);
+
+    void onEnable() override;
+    void onDisable() override;
 
     // The lens at the object's current world pose.
     CameraView view() const;
@@ -29,6 +34,9 @@ public:
     // Set by the renderer from the target it draws into.
     float aspect = 16.0f / 9.0f;
     glm::vec2 screenSize{1280.0f, 720.0f};
+
+private:
+    RenderWorld* world_ = nullptr;
 };
 
 } // namespace dusk

@@ -2,36 +2,48 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/scene/ComponentRegistry.h"
+
 namespace dusk {
 
-// Shakes a camera by a small position offset while it is on. Switched on
-// with a duration it counts down and turns itself off; with duration 0 it
-// shakes until switched off. The offset is deterministic in time, so frames
-// replay the same way in tests.
-class CameraShake {
+// Shakes its object by a small position offset while it is enabled: the
+// component's own enabled flag is the shake's on/off switch. With a
+// duration it counts the time down and switches itself off; with duration
+// 0 it shakes until switched off. The offset is deterministic in time, so
+// frames replay the same way in tests.
+//
+// It works in late update and must come after whatever places the camera
+// there (components of one object run in their order), so the offset sits
+// on top of the frame's final pose. It puts the object back under its last
+// offset unless something else has moved it since, so it never drifts.
+class CameraShake : public Component {
+    DUSK_COMPONENT(CameraShake)
 public:
-    void start(float duration) {
-        enabled_ = true;
-        duration_ = duration;
-        elapsed_ = 0.0f;
-    }
-    void setEnabled(bool enabled);
-    bool enabled() const { return enabled_; }
-    float duration() const { return duration_; }
-    void setDuration(float seconds) { duration_ = seconds; }
-    float amplitude() const { return amplitude_; }
-    void setAmplitude(float amplitude) { amplitude_ = amplitude; }
+    static void describe(TypeBuilder<CameraShake>& t);
 
-    // Advances the shake; returns the offset to add to the camera position.
-    glm::vec3 update(float dt);
-    glm::vec3 offset() const { return offset_; }
+    // Switches the shake on (again from its beginning) for `seconds`.
+    void shakeFor(float seconds);
+
+    void onEnable() override { elapsed_ = 0.0f; }
+    void onDisable() override;
+    void lateUpdate() override;
+
+    // The offset applied this frame.
+    glm::vec3 offset() const { return applied_; }
+
+    float duration = 0.0f;
+    float amplitude = 0.1f;
 
 private:
-    bool enabled_ = false;
-    float duration_ = 0.0f;
+    glm::vec3 wave(float t) const;
+    // The local position without this component's offset.
+    glm::vec3 unshakenPosition() const;
+    void place(const glm::vec3& base, const glm::vec3& offset);
+
     float elapsed_ = 0.0f;
-    float amplitude_ = 0.1f;
-    glm::vec3 offset_{0.0f};
+    glm::vec3 applied_{0.0f};
+    glm::vec3 base_{0.0f};  // the local position under the offset
+    glm::vec3 left_{0.0f};  // the local position this component last set
 };
 
 } // namespace dusk

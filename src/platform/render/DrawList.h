@@ -3,9 +3,9 @@
 #include "platform/render/Batch2D.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/Lights.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDraw.h"
 #include "platform/render/ParticleEmitter.h"
-#include "platform/render/WorldText.h"
+#include "platform/render/TextDraw.h"
 
 #include <vector>
 
@@ -29,9 +29,9 @@ struct DrawList {
     SpotLight flashlight;
     Fog fog;
 
-    std::vector<MeshRenderer> renderers;
+    std::vector<MeshDraw> renderers;
     std::vector<const ParticleEmitter*> particles;
-    std::vector<WorldText> texts;
+    std::vector<TextDraw> texts;
     Batch2D overlay; // screen-space drawing, after the 3-D passes
 
     void clear();

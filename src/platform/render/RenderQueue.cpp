@@ -56,7 +56,7 @@ void RenderQueue::fill(const DrawList& list, RenderPassQueue& pass, int maxLight
     const CameraView& cam = pass.camera;
     Frustum frustum(cam.viewProjection());
     glm::vec3 forward = cam.forward();
-    for (const MeshRenderer& r : list.renderers) {
+    for (const MeshDraw& r : list.renderers) {
         if (!r.enabled || r.material == nullptr || !r.mesh || !cam.drawsLayer(r.layer)) continue;
         Aabb bounds = r.mesh.bounds.transformed(r.world);
         if (!frustum.intersects(bounds)) {
@@ -71,7 +71,7 @@ void RenderQueue::fill(const DrawList& list, RenderPassQueue& pass, int maxLight
     }
     std::sort(pass.opaque.begin(), pass.opaque.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
-    for (const WorldText& t : list.texts) {
+    for (const TextDraw& t : list.texts) {
         if (cam.drawsLayer(t.layer) && !t.text.empty()) pass.texts.push_back(&t);
     }
     // Particles belong to the world pass only.

@@ -13,7 +13,7 @@ constexpr int kMaxLightsPerObject = 8;
 
 // One renderer that survived culling, with the point lights that reach it.
 struct DrawItem {
-    const MeshRenderer* renderer = nullptr;
+    const MeshDraw* renderer = nullptr;
     float depth = 0.0f; // distance of the bounds' centre along the camera's forward axis
     std::uint8_t lightCount = 0;
     std::array<std::uint8_t, kMaxLightsPerObject> lights{}; // indices into the frame's light list
@@ -22,7 +22,7 @@ struct DrawItem {
 struct RenderPassQueue {
     CameraView camera;
     std::vector<DrawItem> opaque;               // front to back
-    std::vector<const WorldText*> texts;
+    std::vector<const TextDraw*> texts;
     std::vector<const ParticleEmitter*> particles;
     void clear();
 };

@@ -244,7 +244,7 @@ void Renderer::Impl::drawMeshes(const RenderPassQueue& pass, const DrawList& lis
     bool any = false;
     glActiveTexture(GL_TEXTURE0);
     for (const DrawItem& item : pass.opaque) {
-        const MeshRenderer& r = *item.renderer;
+        const MeshDraw& r = *item.renderer;
         const Material& m = *r.material;
         WorldProgram& p = programFor(m.shader);
         auto kindIndex = static_cast<std::size_t>(m.shader);
@@ -306,7 +306,7 @@ void Renderer::Impl::drawTexts(const RenderPassQueue& pass, const DrawList& list
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -2.0f);
     const float unitLine = font->lineHeight(1.0f);
-    for (const WorldText* t : pass.texts) {
+    for (const TextDraw* t : pass.texts) {
         textVertices.clear();
         float scale = t->size / unitLine;
         float width = font->measure(t->text, 1.0f);

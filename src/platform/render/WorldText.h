@@ -1,27 +1,42 @@
 #pragma once
 
-#include <glm/mat4x4.hpp>
-#include <glm/vec4.hpp>
+#include "platform/render/TextDraw.h"
+#include "platform/scene/ComponentRegistry.h"
 
-#include <string_view>
+#include <array>
+#include <string>
 
 namespace dusk {
 
-enum class TextAlign { Left, Centre, Right };
+class RenderWorld;
 
-// Writing in the world (a plate, a sign). The text lies in the local xy
-// plane, reading along +x with +y up, facing local -z (toward a viewer who
-// looks along +z); the local origin is the middle of the first line's
-// baseline edge given by `align`. The string must stay alive until the frame
-// is drawn. Lit by the scene's lights unless `lit` is false.
-struct WorldText {
-    std::string_view text;
-    glm::mat4 world{1.0f};
+template <>
+struct EnumTraits<TextAlign> {
+    static constexpr std::array<std::string_view, 3> names{"Left", "Centre", "Right"};
+};
+
+// Writing in the world at its object (a plate, a sign): the text lies in the
+// object's xy plane, reading along +x, facing the object's -z (a viewer
+// looking along +z reads it). `size` is the height of a line in metres
+// before the object's scale.
+class WorldText : public Component {
+    DUSK_COMPONENT(WorldText)
+public:
+    static void describe(TypeBuilder<WorldText>& t);
+
+    void onEnable() override;
+    void onDisable() override;
+
+    void SetText(const std::string& value) { text = value; }
+
+    std::string text;
     glm::vec4 colour{1.0f}; // sRGB
-    float size = 0.1f;      // height of a line in metres
+    float size = 0.1f;
     TextAlign align = TextAlign::Centre;
-    int layer = 0;
     bool lit = true;
+
+private:
+    RenderWorld* world_ = nullptr;
 };
 
 } // namespace dusk

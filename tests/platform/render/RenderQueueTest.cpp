@@ -17,7 +17,7 @@ protected:
         box_.bounds = makeBox({1, 1, 1}).bounds();
         list_.camera.aspect = 1.0f;
     }
-    MeshRenderer at(glm::vec3 p, int layer = 0) {
+    MeshDraw at(glm::vec3 p, int layer = 0) {
         return {box_, &material_, glm::translate(glm::mat4(1.0f), p), layer, true};
     }
     std::vector<glm::vec3> drawnCentres(const RenderPassQueue& pass) {

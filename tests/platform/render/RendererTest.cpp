@@ -224,7 +224,7 @@ TEST_F(RendererTest, WorldTextWritesOnAPlateReadableFromTheFront) {
     list_.ambient = {1, 1, 1};
     addWall(1.0f, &wallMaterial_);
     Image plain = render();
-    WorldText text;
+    TextDraw text;
     text.text = "L"; // its stem is on the left and its bar at the bottom
     text.world = glm::translate(glm::mat4(1.0f), {0, -0.15f, 0.9f});
     text.size = 0.4f;

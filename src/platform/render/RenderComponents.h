@@ -1,0 +1,10 @@
+#pragma once
+
+namespace dusk {
+
+class ComponentRegistry;
+
+// Camera, MeshFilter, MeshRenderer, Light, RenderSettings, ParticleSystem, WorldText.
+void registerRenderComponents(ComponentRegistry& registry);
+
+} // namespace dusk
