@@ -69,7 +69,7 @@ HouseWorld::HouseWorld() {
     player.layer = 10;
     player.tag = "Player";
     player.height = 1.8f;
-    this->player = std::make_unique<CharacterController>(world, player);
+    this->player = std::make_unique<CharacterMover>(world, player);
 }
 
 } // namespace dusk::bench

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/physics/CharacterController.h"
+#include "platform/physics/CharacterMover.h"
 #include "platform/physics/PhysicsWorld.h"
 
 #include <memory>
@@ -17,7 +17,7 @@ struct HouseWorld {
     PhysicsWorld world;
     std::vector<ColliderId> props;
     std::size_t staticCount = 0;
-    std::unique_ptr<CharacterController> player;
+    std::unique_ptr<CharacterMover> player;
 };
 
 } // namespace dusk::bench

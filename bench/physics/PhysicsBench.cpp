@@ -24,7 +24,7 @@ void BM_HouseFixedStep(benchmark::State& state) {
     micros.reserve(1 << 20);
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
-        CharacterController& player = *house.player;
+        CharacterMover& player = *house.player;
         const glm::vec3 walk = 10.0f * glm::vec3(std::cos(t * 0.4f), 0, std::sin(t * 0.4f));
         vy = player.isGrounded() ? -10.0f : vy - 2.0f * 9.81f * kStep;
         player.move((walk + glm::vec3(0, vy, 0)) * kStep, kStep);

@@ -1,4 +1,4 @@
-#include "platform/physics/CharacterController.h"
+#include "platform/physics/CharacterMover.h"
 
 #include "platform/physics/PhysicsWorld.h"
 
@@ -18,7 +18,7 @@ glm::vec3 horizontal(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
 
 } // namespace
 
-CharacterController::CharacterController(PhysicsWorld& world, const CharacterDesc& desc)
+CharacterMover::CharacterMover(PhysicsWorld& world, const CharacterDesc& desc)
     : world_(world),
       position_(desc.position),
       center_(desc.center),
@@ -42,39 +42,44 @@ CharacterController::CharacterController(PhysicsWorld& world, const CharacterDes
     world_.attachBody(collider_, body);
 }
 
-CharacterController::~CharacterController() { world_.destroyCollider(collider_); }
+CharacterMover::~CharacterMover() { world_.destroyCollider(collider_); }
 
-void CharacterController::setPosition(const glm::vec3& position) {
+void CharacterMover::setPosition(const glm::vec3& position) {
     position_ = position;
     grounded_ = false;
     velocity_ = glm::vec3(0.0f);
     syncCollider();
 }
 
-void CharacterController::setHeight(float height) {
+void CharacterMover::place(const glm::vec3& position) {
+    position_ = position;
+    syncCollider();
+}
+
+void CharacterMover::setHeight(float height) {
     if (height == height_) return;
     height_ = height;
     applyShape();
 }
 
-void CharacterController::setRadius(float radius) {
+void CharacterMover::setRadius(float radius) {
     if (radius == radius_) return;
     radius_ = radius;
     applyShape();
 }
 
-void CharacterController::setCenter(const glm::vec3& center) {
+void CharacterMover::setCenter(const glm::vec3& center) {
     if (center == center_) return;
     center_ = center;
     applyShape();
 }
 
-void CharacterController::setSlopeLimit(float degrees) {
+void CharacterMover::setSlopeLimit(float degrees) {
     slopeLimit_ = degrees;
     minWalkableNormalY_ = std::cos(glm::radians(degrees));
 }
 
-void CharacterController::applyShape() {
+void CharacterMover::applyShape() {
     ShapeDesc shape;
     shape.kind = ShapeKind::Capsule;
     shape.center = center_;
@@ -83,9 +88,9 @@ void CharacterController::applyShape() {
     world_.setShape(collider_, shape);
 }
 
-void CharacterController::syncCollider() { world_.setPose(collider_, position_, kIdentity); }
+void CharacterMover::syncCollider() { world_.setPose(collider_, position_, kIdentity); }
 
-QueryFilter CharacterController::filter() const {
+QueryFilter CharacterMover::filter() const {
     QueryFilter f;
     f.layerMask = world_.layers().collisionMask(world_.layer(collider_));
     f.hitTriggers = false;
@@ -93,16 +98,16 @@ QueryFilter CharacterController::filter() const {
     return f;
 }
 
-std::optional<SweepHit> CharacterController::cast(const glm::vec3& from, const glm::vec3& delta) const {
+std::optional<SweepHit> CharacterMover::cast(const glm::vec3& from, const glm::vec3& delta) const {
     const glm::vec3 c = from + center_;
     return world_.sweepCapsule(c, c + delta, radius_, height_, filter());
 }
 
-float CharacterController::halfHeight() const { return 0.5f * std::max(height_, 2.0f * radius_); }
+float CharacterMover::halfHeight() const { return 0.5f * std::max(height_, 2.0f * radius_); }
 
-bool CharacterController::walkable(const glm::vec3& normal) const { return normal.y >= minWalkableNormalY_; }
+bool CharacterMover::walkable(const glm::vec3& normal) const { return normal.y >= minWalkableNormalY_; }
 
-bool CharacterController::walkableGround(const SweepHit& hit, const glm::vec3& pos) const {
+bool CharacterMover::walkableGround(const SweepHit& hit, const glm::vec3& pos) const {
     if (walkable(hit.normal)) return true;
     // On an edge: read the surface just beyond the contact point.
     glm::vec3 away = horizontal(hit.point - (pos + center_));
@@ -114,7 +119,7 @@ bool CharacterController::walkableGround(const SweepHit& hit, const glm::vec3& p
     return ground && walkable(ground->normal);
 }
 
-void CharacterController::report(const SweepHit& hit, const glm::vec3& pos, const glm::vec3& direction,
+void CharacterMover::report(const SweepHit& hit, const glm::vec3& pos, const glm::vec3& direction,
                                  float length) {
     const float axisBottom = pos.y + center_.y - std::max(0.0f, 0.5f * height_ - radius_);
     const float axisTop = pos.y + center_.y + std::max(0.0f, 0.5f * height_ - radius_);
@@ -138,7 +143,7 @@ void CharacterController::report(const SweepHit& hit, const glm::vec3& pos, cons
     onHit_(out);
 }
 
-std::uint8_t CharacterController::move(const glm::vec3& displacement, float dt) {
+std::uint8_t CharacterMover::move(const glm::vec3& displacement, float dt) {
     flags_ = CollidedNone;
     const glm::vec3 start = position_;
     const bool wasGrounded = grounded_;
@@ -157,7 +162,7 @@ std::uint8_t CharacterController::move(const glm::vec3& displacement, float dt) 
     return flags_;
 }
 
-void CharacterController::slide(glm::vec3& pos, const glm::vec3& delta, Phase phase, bool allowStep) {
+void CharacterMover::slide(glm::vec3& pos, const glm::vec3& delta, Phase phase, bool allowStep) {
     const glm::vec3 original = delta;
     glm::vec3 remaining = delta;
     for (int i = 0; i < kMaxSlideIterations; ++i) {
@@ -201,7 +206,7 @@ void CharacterController::slide(glm::vec3& pos, const glm::vec3& delta, Phase ph
     }
 }
 
-bool CharacterController::stepUp(glm::vec3& pos, glm::vec3& remaining) {
+bool CharacterMover::stepUp(glm::vec3& pos, glm::vec3& remaining) {
     const glm::vec3 forward = horizontal(remaining);
     const float forwardLength = glm::length(forward);
     if (stepOffset_ <= 0.0f || forwardLength < kMinMoveDistance) return false;
@@ -228,7 +233,7 @@ bool CharacterController::stepUp(glm::vec3& pos, glm::vec3& remaining) {
     return true;
 }
 
-void CharacterController::settle(glm::vec3& pos, float fall, bool snap) {
+void CharacterMover::settle(glm::vec3& pos, float fall, bool snap) {
     if (fall >= kMinMoveDistance) slide(pos, -kUp * fall, Phase::Down, false);
     if (grounded_ || !snap || stepOffset_ <= 0.0f) return;
     // Walking down a ramp or a stair: keep to the ground within the step offset.
@@ -239,7 +244,7 @@ void CharacterController::settle(glm::vec3& pos, float fall, bool snap) {
     report(*ground, pos, -kUp, stepOffset_);
 }
 
-void CharacterController::unstick(glm::vec3& pos) {
+void CharacterMover::unstick(glm::vec3& pos) {
     const QueryFilter f = filter();
     for (int i = 0; i < kUnstuckIterations; ++i) {
         penetrations_.clear();

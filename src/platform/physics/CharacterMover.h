@@ -47,14 +47,14 @@ enum CollisionFlags : std::uint8_t { CollidedNone = 0, CollidedSides = 1, Collid
 // within the step offset while grounded). The capsule lives in the world as
 // a kinematic collider, so triggers see it and loose bodies bump into it;
 // its own sweeps hit every solid collider its layer collides with.
-class CharacterController {
+class CharacterMover {
 public:
     using HitCallback = std::function<void(const CharacterHit&)>;
 
-    CharacterController(PhysicsWorld& world, const CharacterDesc& desc);
-    ~CharacterController();
-    CharacterController(const CharacterController&) = delete;
-    CharacterController& operator=(const CharacterController&) = delete;
+    CharacterMover(PhysicsWorld& world, const CharacterDesc& desc);
+    ~CharacterMover();
+    CharacterMover(const CharacterMover&) = delete;
+    CharacterMover& operator=(const CharacterMover&) = delete;
 
     // Moves by `displacement`; dt is the time it covers (for the velocity).
     std::uint8_t move(const glm::vec3& displacement, float dt);
@@ -66,6 +66,9 @@ public:
     glm::vec3 position() const { return position_; }
     // Teleport: no sweep, grounded cleared.
     void setPosition(const glm::vec3& position);
+    // Moved from outside without a sweep (the origin raised while the capsule
+    // shrinks, a small correction): the grounded state and velocity stay.
+    void place(const glm::vec3& position);
 
     float height() const { return height_; }
     // Half the capsule's real height: never less than its radius (a capsule

@@ -34,7 +34,8 @@ struct ShapeDesc {
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};  // box: full extents
     float radius = 0.5f;   // sphere and capsule
-    float height = 2.0f;   // capsule: total height along local y, caps included
+    float height = 2.0f;   // capsule: total height along its axis, caps included
+    int axis = 1;          // capsule: its long axis, 0 x, 1 y, 2 z
     MeshId mesh{};         // mesh
 };
 

@@ -63,8 +63,16 @@ struct NearestRayCallback : btBroadphaseRayCallback {
             hit = RayShapeTest::sphere(localFrom, localDelta, static_cast<const btSphereShape*>(shape)->getRadius());
             break;
         case CAPSULE_SHAPE_PROXYTYPE: {
+            // The closed form works along y; other capsule axes are swapped onto it and back.
             const auto* capsule = static_cast<const btCapsuleShape*>(shape);
-            hit = RayShapeTest::capsule(localFrom, localDelta, capsule->getRadius(), capsule->getHalfHeight());
+            const int up = capsule->getUpAxis();
+            const auto swapped = [up](btVector3 v) {
+                std::swap(v[1], v[up]);
+                return v;
+            };
+            hit = RayShapeTest::capsule(swapped(localFrom), swapped(localDelta), capsule->getRadius(),
+                                        capsule->getHalfHeight());
+            if (hit) hit->normal = swapped(hit->normal);
             break;
         }
         default:

@@ -36,9 +36,13 @@ std::unique_ptr<btCollisionShape> ShapeBuilder::build(const ShapeDesc& shape, co
         return std::make_unique<btSphereShape>(radius);
     }
     case ShapeKind::Capsule: {
-        const float radius = std::max(std::abs(shape.radius) * std::max(s.x, s.z), kMinExtent);
-        const float height = std::abs(shape.height) * s.y;
-        return std::make_unique<btCapsuleShape>(radius, std::max(0.0f, height - 2.0f * radius));
+        const int axis = std::clamp(shape.axis, 0, 2);
+        const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+        const float radius = std::max(std::abs(shape.radius) * across, kMinExtent);
+        const float cylinder = std::max(0.0f, std::abs(shape.height) * s[axis] - 2.0f * radius);
+        if (axis == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+        if (axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+        return std::make_unique<btCapsuleShape>(radius, cylinder);
     }
     case ShapeKind::Mesh: {
         btBvhTriangleMeshShape* mesh = meshes.shape(shape.mesh);

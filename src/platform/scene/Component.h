@@ -9,9 +9,11 @@
 
 namespace dusk {
 
+class Collider;
 class Runtime;
 class SceneObject;
 class Transform;
+struct Collision;
 
 // Inside a component class: names the type for scene files and look-ups.
 #define DUSK_COMPONENT(Type)                                 \
@@ -37,6 +39,15 @@ public:
     virtual void update() {}
     virtual void lateUpdate() {}
     virtual void onDestroy() {}
+
+    // Physics contacts and trigger overlaps of a collider on this object,
+    // delivered after the fixed step to every component of both objects.
+    virtual void onCollisionEnter(const Collision& /*collision*/) {}
+    virtual void onCollisionStay(const Collision& /*collision*/) {}
+    virtual void onCollisionExit(const Collision& /*collision*/) {}
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
 
     SceneObject& object() const { return *object_; }
     Transform& transform() const;

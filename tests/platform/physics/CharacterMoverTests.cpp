@@ -1,6 +1,6 @@
 #include "PhysicsFixtures.h"
 
-#include "platform/physics/CharacterController.h"
+#include "platform/physics/CharacterMover.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ const glm::quat kNoRotation{1, 0, 0, 0};
 // Walks like the player: a horizontal velocity, a stick-to-ground speed
 // while grounded, doubled gravity while airborne.
 struct Walker {
-    CharacterController& cc;
+    CharacterMover& cc;
     float vy = 0.0f;
     void step(const glm::vec3& horizontalVelocity) {
         vy = cc.isGrounded() ? -10.0f : vy - 2.0f * 9.81f * kStep;
@@ -58,7 +58,7 @@ ColliderId addBoxRamp(PhysicsWorld& world, float x0, float y0, float x1, float y
     return world.createCollider(d);
 }
 
-TEST(CharacterController, ClimbsLowStepsAndStopsAtTallOnes) {
+TEST(CharacterMover, ClimbsLowStepsAndStopsAtTallOnes) {
     struct Case {
         float stepHeight;
         float speed;
@@ -71,7 +71,7 @@ TEST(CharacterController, ClimbsLowStepsAndStopsAtTallOnes) {
         PhysicsWorld world;
         test::addFloor(world);
         addBox(world, {11, c.stepHeight * 0.5f, 0}, {20, c.stepHeight, 10}); // riser at x = 1
-        CharacterController cc(world, standingAt({-1, 1.01f, 0}));
+        CharacterMover cc(world, standingAt({-1, 1.01f, 0}));
         Walker walker{cc};
         walker.walk({c.speed, 0, 0}, 2.0f);
         if (c.climbs) {
@@ -86,7 +86,7 @@ TEST(CharacterController, ClimbsLowStepsAndStopsAtTallOnes) {
     }
 }
 
-TEST(CharacterController, StaysGroundedRunningDownRamps) {
+TEST(CharacterMover, StaysGroundedRunningDownRamps) {
     using Builder = ColliderId (*)(PhysicsWorld&, float, float, float, float);
     struct Case {
         const char* name;
@@ -101,7 +101,7 @@ TEST(CharacterController, StaysGroundedRunningDownRamps) {
         addBox(world, {-5, 1, 0}, {10, 2, 10});             // platform, top y = 2, ends at x = 0
         c.ramp(world, 0, 2, run, 0);                         // down to y = 0
         addBox(world, {run + 10, -0.5f, 0}, {20, 1, 10});    // floor beyond
-        CharacterController cc(world, standingAt({-2, 3.01f, 0}));
+        CharacterMover cc(world, standingAt({-2, 3.01f, 0}));
         Walker walker{cc};
         walker.walk({0, 0, 0}, 0.1f);
         ASSERT_TRUE(cc.isGrounded());
@@ -116,14 +116,14 @@ TEST(CharacterController, StaysGroundedRunningDownRamps) {
     }
 }
 
-TEST(CharacterController, SlopeLimitDecidesWhichRampsCanBeClimbed) {
+TEST(CharacterMover, SlopeLimitDecidesWhichRampsCanBeClimbed) {
     for (float degrees : {20.0f, 40.0f, 55.0f, 70.0f}) {
         SCOPED_TRACE(degrees);
         PhysicsWorld world;
         test::addFloor(world);
         const float rise = 3.0f;
         addMeshRamp(world, 1, 0, 1 + rise / std::tan(glm::radians(degrees)), rise);
-        CharacterController cc(world, standingAt({0, 1.01f, 0}));
+        CharacterMover cc(world, standingAt({0, 1.01f, 0}));
         Walker walker{cc};
         float highest = 0;
         for (float t = 0; t < 3.0f; t += kStep) {
@@ -138,7 +138,7 @@ TEST(CharacterController, SlopeLimitDecidesWhichRampsCanBeClimbed) {
     }
 }
 
-TEST(CharacterController, NeverPassesThroughWallsAtRunningSpeed) {
+TEST(CharacterMover, NeverPassesThroughWallsAtRunningSpeed) {
     struct Case {
         const char* name;
         bool mesh;
@@ -162,7 +162,7 @@ TEST(CharacterController, NeverPassesThroughWallsAtRunningSpeed) {
         } else {
             addBox(world, {2.025f, 1.5f, 0}, {0.05f, 3, 40});
         }
-        CharacterController cc(world, standingAt({0, 1.01f, 0}));
+        CharacterMover cc(world, standingAt({0, 1.01f, 0}));
         Walker walker{cc};
         float furthest = 0;
         for (float t = 0; t < 2.0f; t += kStep) {
@@ -177,10 +177,10 @@ TEST(CharacterController, NeverPassesThroughWallsAtRunningSpeed) {
     }
 }
 
-TEST(CharacterController, FastFallsLandOnThinFloors) {
+TEST(CharacterMover, FastFallsLandOnThinFloors) {
     PhysicsWorld world;
     addBox(world, {0, -0.025f, 0}, {10, 0.05f, 10});
-    CharacterController cc(world, standingAt({0, 60, 0}));
+    CharacterMover cc(world, standingAt({0, 60, 0}));
     Walker walker{cc};
     walker.walk({0, 0, 0}, 4.0f); // reaches about 70 u/s: 1.4 units per step
     EXPECT_TRUE(cc.isGrounded());
@@ -188,13 +188,13 @@ TEST(CharacterController, FastFallsLandOnThinFloors) {
     EXPECT_NEAR(cc.velocity().y, 0.0f, 1e-3f);
 }
 
-TEST(CharacterController, HitCallbackNamesALooseBoxSoItCanBePushed) {
+TEST(CharacterMover, HitCallbackNamesALooseBoxSoItCanBePushed) {
     PhysicsWorld world;
     test::addFloor(world);
     const ColliderId crate = addBox(world, {2, 0.5f, 0}, {1, 1, 1}, 0, "Caja", 77);
     world.attachBody(crate, {});
     test::stepFor(world, 0.5f);
-    CharacterController cc(world, standingAt({0, 1.01f, 0}));
+    CharacterMover cc(world, standingAt({0, 1.01f, 0}));
     std::vector<CharacterHit> crateHits;
     cc.setHitCallback([&](const CharacterHit& hit) {
         if (hit.collider != crate) return;
@@ -220,13 +220,13 @@ TEST(CharacterController, HitCallbackNamesALooseBoxSoItCanBePushed) {
     EXPECT_GT(world.position(crate).x, 3.0f);
 }
 
-TEST(CharacterController, HitsFromABoxUnderfootPointDown) {
+TEST(CharacterMover, HitsFromABoxUnderfootPointDown) {
     PhysicsWorld world;
     test::addFloor(world);
     const ColliderId crate = addBox(world, {0, 0.5f, 0}, {3, 1, 3});
     world.attachBody(crate, {.mass = 20});
     test::stepFor(world, 0.5f);
-    CharacterController cc(world, standingAt({0, 2.01f, 0}));
+    CharacterMover cc(world, standingAt({0, 2.01f, 0}));
     int underfoot = 0, other = 0;
     cc.setHitCallback([&](const CharacterHit& hit) {
         if (hit.collider != crate) return;
@@ -239,11 +239,11 @@ TEST(CharacterController, HitsFromABoxUnderfootPointDown) {
     EXPECT_TRUE(cc.isGrounded());
 }
 
-TEST(CharacterController, UnstuckPassPushesOutOfPenetration) {
+TEST(CharacterMover, UnstuckPassPushesOutOfPenetration) {
     PhysicsWorld world;
     test::addFloor(world);
     addBox(world, {1, 1, 0}, {1, 2, 4}); // spans x 0.5..1.5; the capsule reaches to x 0.5 + 0.2
-    CharacterController cc(world, standingAt({0.2f, 1.01f, 0}));
+    CharacterMover cc(world, standingAt({0.2f, 1.01f, 0}));
     cc.move({0, -0.2f, 0}, kStep);
     EXPECT_NEAR(cc.position().x, 0.0f, 0.02f);
     std::vector<Penetration> left;
@@ -253,13 +253,13 @@ TEST(CharacterController, UnstuckPassPushesOutOfPenetration) {
     EXPECT_TRUE(left.empty());
 }
 
-TEST(CharacterController, CrouchedCapsulePassesUnderALowCeiling) {
+TEST(CharacterMover, CrouchedCapsulePassesUnderALowCeiling) {
     for (bool crouched : {false, true}) {
         SCOPED_TRACE(crouched ? "crouched" : "standing");
         PhysicsWorld world;
         test::addFloor(world);
         addBox(world, {4, 2.25f, 0}, {4, 1.5f, 10}); // underside at y = 1.5
-        CharacterController cc(world, standingAt({0, 1.01f, 0}));
+        CharacterMover cc(world, standingAt({0, 1.01f, 0}));
         if (crouched) {
             const float low = 2.0f / 2.2f;
             cc.setHeight(low);
@@ -280,13 +280,13 @@ TEST(CharacterController, CrouchedCapsulePassesUnderALowCeiling) {
     }
 }
 
-TEST(CharacterController, TriggersSeeTheCapsuleAndItsTag) {
+TEST(CharacterMover, TriggersSeeTheCapsuleAndItsTag) {
     PhysicsWorld world;
     test::addFloor(world);
     ColliderDesc ladder = test::boxDesc({3, 1.5f, 0}, {1, 3, 1}, 0, "Escalera", 9);
     ladder.trigger = true;
     world.createCollider(ladder);
-    CharacterController cc(world, standingAt({0, 1.01f, 0}));
+    CharacterMover cc(world, standingAt({0, 1.01f, 0}));
     Walker walker{cc};
     int enters = 0, exits = 0;
     for (float t = 0; t < 3.0f; t += kStep) {
