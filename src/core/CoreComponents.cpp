@@ -1,6 +1,9 @@
 #include "core/CoreComponents.h"
 
+#include "core/CamController.h"
+#include "core/DraggingZone.h"
 #include "core/InputManager.h"
+#include "core/LerpCamera.h"
 #include "core/PlayerStart.h"
 #include "core/VelCore.h"
 #include "core/VelEventSystem.h"
@@ -12,4 +15,7 @@ void registerCoreComponents(dusk::ComponentRegistry& registry) {
     registry.add<veldrift::VelEventSystem>();
     registry.add<veldrift::InputManager>();
     registry.add<PlayerStart>();
+    registry.add<veldrift::CamController>();
+    registry.add<LerpCamera>();
+    registry.add<DraggingZone>();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CamController.h"
 #include "core/CoreComponents.h"
 #include "core/InputManager.h"
 #include "core/PlayerStart.h"
@@ -17,20 +18,8 @@
 namespace veldrift {
 namespace {
 
-// Stand-ins for the camera, flashlight and movement controller, which other
-// parts of the game provide: they record the calls the core makes.
-struct CamController : dusk::Component {
-    DUSK_COMPONENT(CamController)
-    static void describe(dusk::TypeBuilder<CamController>& t) {
-        t.operation("Inicializa", &CamController::Inicializa)
-            .operation("UpdateCameraToCurrentRotation", &CamController::UpdateCameraToCurrentRotation);
-    }
-    void Inicializa() { playerAtInit = VeliPlayer::Instance() != nullptr && InputManager::Instance() != nullptr; }
-    void UpdateCameraToCurrentRotation() { ++resyncs; }
-    bool playerAtInit = false;
-    int resyncs = 0;
-};
-
+// Stand-ins for the flashlight and movement controller, which other parts
+// of the game provide: they record the calls the core makes.
 struct FlashLight : dusk::Component {
     DUSK_COMPONENT(FlashLight)
     static void describe(dusk::TypeBuilder<FlashLight>& t) { t.operation("Escondido", &FlashLight::Escondido); }
@@ -79,7 +68,6 @@ class CoreBootstrapTest : public ::testing::Test {
 protected:
     void SetUp() override {
         registerCoreComponents(registry);
-        registry.add<CamController>();
         registry.add<FlashLight>();
         registry.add<ControlPlayer>();
         const auto dir = std::filesystem::path(std::getenv("DUSK_TEST_TMP") ? std::getenv("DUSK_TEST_TMP") : "/tmp");
@@ -104,7 +92,8 @@ TEST_F(CoreBootstrapTest, TheCoreCreatesEverythingInOrderOnceAndRefusesASecondCo
     EXPECT_NE(InputManager::Instance(), nullptr);
     ASSERT_NE(VeliPlayer::Instance(), nullptr);
     EXPECT_EQ(VelCore::Instance()->livePlayer.get(), &VeliPlayer::Instance()->object());
-    EXPECT_TRUE(camera->playerAtInit);
+    EXPECT_EQ(camera->player.get(), &VeliPlayer::Instance()->transform());
+    EXPECT_EQ(camera->eyesPosition.get(), VeliPlayer::Instance()->Eyes.get());
     for (const char* name : {"/MenuPausa", "/EventSystem", "/InputManager", "/Player", "/Hud", "/Interaction"}) {
         EXPECT_NE(runtime.find(name), nullptr) << name;
     }
@@ -133,14 +122,14 @@ TEST_F(CoreBootstrapTest, ReloadAndSotanoPlaceThePlayerAndFreezeIt) {
     EXPECT_FALSE(player.getComponent<ControlPlayer>()->enabled());
     EXPECT_NEAR(player.transform().eulerAngles().y, 90.0f, 1e-3f);
     EXPECT_NEAR(camera->transform().eulerAngles().y, 90.0f, 1e-3f);
-    EXPECT_EQ(camera->resyncs, 1);
+    EXPECT_NEAR(camera->desiredX, 90.0f, 1e-3f);
 
     player.getComponent<ControlPlayer>()->setEnabled(true);
     VelCore::Instance()->Sotano();
     EXPECT_FALSE(player.getComponent<ControlPlayer>()->enabled());
     EXPECT_NEAR(glm::distance(player.transform().position(), glm::vec3(-5, -3, 0)), 0.0f, 1e-5f);
     EXPECT_NEAR(camera->transform().eulerAngles().y, 180.0f, 1e-3f);
-    EXPECT_EQ(camera->resyncs, 1);  // the look angles are left as they were
+    EXPECT_NEAR(camera->desiredX, 90.0f, 1e-3f);  // the look angles are left as they were
 }
 
 TEST_F(CoreBootstrapTest, HidingMovesTheEyesLayerAndTellsTheFlashlight) {

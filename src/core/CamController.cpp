@@ -1,0 +1,205 @@
+#include "core/CamController.h"
+
+#include <algorithm>
+
+#include "core/VeliPlayer.h"
+#include "platform/base/Log.h"
+#include "platform/base/MathUtil.h"
+#include "platform/base/SettingsStore.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Transform.h"
+
+namespace veldrift {
+
+namespace math = dusk::math;
+
+namespace {
+// Below this the stored sensitivity is treated as unset.
+constexpr float kMinimumSensitivity = 0.5f;
+constexpr float kUnsetSensitivity = 10.5f;
+constexpr float kTrembleShake = 0.07f;
+constexpr float kTrembleFieldOfView = 30.0f;
+constexpr float kShortShake = 0.2f;
+
+glm::vec3 flat(glm::vec3 v) {
+    v.y = 0.0f;
+    return v;
+}
+} // namespace
+
+void CamController::describe(dusk::TypeBuilder<CamController>& t) {
+    t.field("camPickup", &CamController::camPickup)
+        .field("mCamera", &CamController::mCamera)
+        .field("sensivityValue", &CamController::sensivityValue)
+        .field("canLook", &CamController::canLook)
+        .field("docked", &CamController::docked)
+        .field("posCamera", &CamController::posCamera)
+        .field("lerpJump", &CamController::lerpJump)
+        .operation("Inicializa", &CamController::Inicializa)
+        .operation("UpdateCameraToCurrentRotation", &CamController::UpdateCameraToCurrentRotation)
+        .operation("CamDockFinish", &CamController::CamDockFinish)
+        .operation("ShakeLol", &CamController::ShakeLol)
+        .operation("TiemBla", &CamController::TiemBla)
+        .operation("PrePreJump", &CamController::PrePreJump)
+        .operation("PrevJump", &CamController::PrevJump)
+        .operation("AfterJump", &CamController::AfterJump);
+}
+
+void CamController::awake() {
+    takeInstance(this);
+    const dusk::SettingsStore* settings = runtime().settings();
+    sensivityValue = settings != nullptr ? settings->getFloat("looksensitivity") : 0.0f;
+    if (sensivityValue < kMinimumSensitivity) sensivityValue = kUnsetSensitivity;
+    camTransform = &transform();
+    Shake = getComponent<dusk::CameraShake>();
+    if (mCamera) mCamera->fieldOfView = kFieldOfView;
+}
+
+void CamController::Inicializa() {
+    VeliPlayer* me = VeliPlayer::Instance();
+    if (me == nullptr) {
+        dusk::Log::error("CamController:: no player to follow");
+        return;
+    }
+    player = &me->transform();
+    eyesPosition = me->Eyes;
+}
+
+float CamController::frameTime() const { return runtime().time().deltaTime(); }
+
+void CamController::placeOnEyes() {
+    if (eyesPosition) camTransform->setPosition(eyesPosition->position());
+}
+
+void CamController::lateUpdate() {
+    if (!canLook || jumpscare) return;
+    placeOnEyes();
+    if (docking) return;
+    if (docked) desiredY = std::clamp(desiredY, -kDockedPitchLimit, kDockedPitchLimit);
+    const glm::quat look = math::fromEuler({desiredY, desiredX, 0.0f});
+    camTransform->setRotation(math::lerp(camTransform->rotation(), look, frameTime() * kLookBlendSpeed));
+    if (player) player->setRotation(math::fromEuler({0.0f, desiredX, 0.0f}));
+}
+
+float CamController::CheckAngle(float value) { return value <= 180.0f ? value : value - 360.0f; }
+
+void CamController::UpdateCameraToCurrentRotation() {
+    const glm::vec3 angles = camTransform->eulerAngles();
+    desiredX = CheckAngle(angles.y);
+    desiredY = CheckAngle(angles.x);
+}
+
+void CamController::OnStartOrbit(const dusk::ui::PointerEvent&) { draging = true; }
+
+void CamController::DoOrbit(const glm::vec2& delta) {
+    if (!draging) return;
+    desiredX += delta.x * sensivityValue * frameTime();
+    desiredY -= sensivityValue * delta.y * frameTime();
+    desiredY = std::clamp(desiredY, -kPitchLimit, kPitchLimit);
+}
+
+void CamController::OnFinishOrbit(const glm::vec2&) { draging = false; }
+
+void CamController::LookAtPosition(const glm::vec3& focalPoint) {
+    const glm::vec3 along = flat(focalPoint - camTransform->position());
+    if (glm::length(along) > 0.0f) camTransform->setRotation(math::lookRotation(along));
+}
+
+void CamController::LookAtJumpSCare(const glm::vec3& focalPoint) {
+    if (player) {
+        const glm::vec3 along = flat(focalPoint - player->position());
+        if (glm::length(along) > 0.0f) player->setRotation(math::lookRotation(along));
+    }
+    placeOnEyes();
+}
+
+void CamController::LookNPC(dusk::Transform* thisNPC) {
+    canLook = false;
+    if (thisNPC != nullptr) camTransform->lookAt(thisNPC->position());
+}
+
+void CamController::SoloCamJump(const glm::vec3&) { placeOnEyes(); }
+
+void CamController::CamDocking(const glm::vec3&) {
+    if (jumpscare) return;
+    canLook = false;
+    if (camPickup) camPickup->setEnabled(false);
+    docking = true;
+}
+
+void CamController::CamDockFinish() {
+    UpdateCameraToCurrentRotation();
+    docking = false;
+}
+
+void CamController::setShake(bool on) {
+    if (Shake) Shake->setEnabled(on);
+}
+
+void CamController::ShakeLol() {
+    if (Shake) Shake->shakeFor(kShortShake);
+}
+
+void CamController::TiemBla() { startRoutine("DemoraDos", DemoraDos()); }
+
+void CamController::PrePreJump() {
+    canLook = false;
+    jumpscare = true;
+    startRoutine("TeleportAnim", TeleportAnim());
+}
+
+void CamController::PrevJump() {
+    camTransform->setParent(nullptr, true);
+    startRoutine("Golpeado", Golpeado());
+}
+
+void CamController::AfterJump() {
+    dusk::Log::message("Fin CamMueve");
+    jumpscare = false;
+    canLook = true;
+    setShake(false);
+}
+
+dusk::Routine CamController::TeleportAnim() {
+    co_await dusk::WaitSeconds{0.01f};
+    while (elapsedTime < lerpJump && posCamera) {
+        const float t = elapsedTime / lerpJump;
+        camTransform->setPosition(glm::mix(camTransform->position(), posCamera->position(), t));
+        camTransform->setRotation(math::lerpUnclamped(camTransform->rotation(), posCamera->rotation(), t));
+        elapsedTime += frameTime();
+        co_await dusk::WaitFrame{};
+    }
+    if (!posCamera) {
+        dusk::Log::warning("CamController:: no posCamera to fly the camera to");
+        elapsedTime = 0.0f;
+        co_return;
+    }
+    camTransform->setParent(posCamera.get(), false);
+    camTransform->setLocalPosition(glm::vec3(0.0f));
+    camTransform->setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    co_await dusk::WaitFrame{};
+    elapsedTime = 0.0f;
+}
+
+dusk::Routine CamController::Golpeado() {
+    dusk::Log::message("Paso CamMueve");
+    setShake(true);
+    co_await dusk::WaitSeconds{0.05f};
+    canLook = false;
+    jumpscare = false;
+    co_await dusk::WaitSeconds{0.25f};
+    setShake(false);
+    co_await dusk::WaitSeconds{1.05f};
+    jumpscare = false;
+    if (mCamera) mCamera->fieldOfView = kFieldOfView;
+}
+
+dusk::Routine CamController::DemoraDos() {
+    if (Shake) Shake->shakeFor(kTrembleShake);
+    co_await dusk::WaitSeconds{0.2f};
+    setShake(false);
+    camTransform->setParent(nullptr, true);
+    if (mCamera) mCamera->fieldOfView = kTrembleFieldOfView;
+}
+
+} // namespace veldrift

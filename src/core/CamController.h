@@ -1,0 +1,85 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Camera.h"
+#include "platform/render/CameraShake.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Singleton.h"
+
+namespace dusk::ui {
+struct PointerEvent;
+}
+
+namespace veldrift {
+
+// The first-person camera. After all frame updates it sits on the player's
+// eye point, turns smoothly toward the look angles (yaw `desiredX`, pitch
+// `desiredY`) and turns the player's root to the same yaw, so walking goes
+// where the player looks. Drags change the look angles. Cutscenes, docks
+// and the creature's attack take it over through the operations below.
+class CamController : public dusk::Component, public dusk::Singleton<CamController> {
+    DUSK_COMPONENT(CamController)
+public:
+    static constexpr float kLookBlendSpeed = 20.0f;
+    static constexpr float kPitchLimit = 85.0f;
+    static constexpr float kDockedPitchLimit = 40.0f;
+    static constexpr float kFieldOfView = 60.0f;
+
+    static void describe(dusk::TypeBuilder<CamController>& t);
+
+    void awake() override;
+    void lateUpdate() override;
+
+    void Inicializa();
+    void UpdateCameraToCurrentRotation();
+    // An engine angle (0..360) as -180..180.
+    static float CheckAngle(float value);
+
+    void OnStartOrbit(const dusk::ui::PointerEvent& data);
+    // `delta` is a drag in pixels, y up: a positive y looks up.
+    void DoOrbit(const glm::vec2& delta);
+    void OnFinishOrbit(const glm::vec2& delta);
+
+    void LookAtPosition(const glm::vec3& focalPoint);
+    void LookAtJumpSCare(const glm::vec3& focalPoint);
+    void LookNPC(dusk::Transform* thisNPC);
+    void SoloCamJump(const glm::vec3& focalPoint);
+    void CamDocking(const glm::vec3& ptoMira);
+    void CamDockFinish();
+
+    void ShakeLol();
+    void TiemBla();
+    void PrePreJump();
+    void PrevJump();
+    void AfterJump();
+
+    dusk::Ref<dusk::Camera> camPickup;
+    dusk::Ref<dusk::Camera> mCamera;
+    float sensivityValue = 5.0f;
+    dusk::Ref<dusk::Transform> player;
+    dusk::Ref<dusk::Transform> eyesPosition;
+    dusk::Ref<dusk::Transform> camTransform;
+    float desiredX = 0.0f;
+    float desiredY = 0.0f;
+    bool canLook = false;
+    dusk::Ref<dusk::CameraShake> Shake;
+    bool docked = false;
+    bool jumpscare = false;
+    bool docking = false;
+    dusk::Ref<dusk::Transform> posCamera;
+    float elapsedTime = 0.0f;
+    float lerpJump = 0.35f;
+    bool draging = false;
+
+private:
+    dusk::Routine TeleportAnim();
+    dusk::Routine Golpeado();
+    dusk::Routine DemoraDos();
+    void placeOnEyes();
+    void setShake(bool on);
+    float frameTime() const;
+};
+
+} // namespace veldrift
