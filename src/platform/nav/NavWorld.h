@@ -26,6 +26,7 @@ struct dtTileCacheAlloc;
 namespace dusk {
 
 class NavMeshProcess;
+class NavPolyLocator;
 class NavRleCompressor;
 
 // Where a world point lands on the mesh.
@@ -137,11 +138,13 @@ private:
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
     std::unique_ptr<dtQueryFilter> agentFilter_;
+    std::unique_ptr<NavPolyLocator> locator_;
     std::map<NavObstacleId, std::array<unsigned int, 2>> obstacles_;  // floor and ceiling carvers
     NavObstacleId nextObstacle_ = 1;
     bool obstaclesPending_ = false;
     bool loadedFromCache_ = false;
     std::uint32_t generation_ = 1;
+    mutable std::vector<std::uint32_t> scratchPolys_;  // findPath's polygon list, kept to spare allocations
 };
 
 } // namespace dusk
