@@ -1,0 +1,25 @@
+#include "interaction/InteractionComponents.h"
+
+#include "interaction/DejarObjeto.h"
+#include "interaction/InteractSymbol.h"
+#include "interaction/InteractableDockScript.h"
+#include "interaction/InteractableInventoryItemScript.h"
+#include "interaction/InteractablePickupScript.h"
+#include "interaction/InteractableStaticScript.h"
+#include "interaction/InventoryManagerScript.h"
+#include "interaction/VelEventTrigger.h"
+#include "interaction/VelInteraccionActivar.h"
+#include "interaction/VelteractableJournalScript.h"
+
+void registerInteractionComponents(dusk::ComponentRegistry& registry) {
+    registry.add<veldrift::InteractableStaticScript>();
+    registry.add<veldrift::InteractablePickupScript>();
+    registry.add<veldrift::InteractableInventoryItemScript>();
+    registry.add<veldrift::VelteractableJournalScript>();
+    registry.add<veldrift::InventoryManagerScript>();
+    registry.add<veldrift::DejarObjeto>();
+    registry.add<veldrift::VelInteraccionActivar>();
+    registry.add<veldrift::InteractSymbol>();
+    registry.add<veldrift::InteractableDockScript>();
+    registry.add<veldrift::VelEventTrigger>();
+}
