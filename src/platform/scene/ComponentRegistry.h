@@ -27,17 +27,26 @@ struct OperationInfo {
     std::function<void(Component&, const EventArg&)> call;
 };
 
+// A state flag other modules may read by name without linking the class.
+struct FlagInfo {
+    std::string name;
+    std::function<bool(const Component&)> read;
+};
+
 // Everything a scene file may say about one component class: how to create
-// it, its authored fields and the operations events may bind.
+// it, its authored fields and the operations events may bind; plus the
+// flags that late-bound callers may read.
 struct ComponentType {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
     unsigned hooks = 0;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    std::vector<FlagInfo> flags;
 
     const FieldInfo* field(std::string_view n) const;
     const OperationInfo* operation(std::string_view n) const;
+    const FlagInfo* flag(std::string_view n) const;
 };
 
 // Handed to a component class's static describe(): declares, in one place,
@@ -84,6 +93,15 @@ public:
     TypeBuilder& operation(std::string name, void (C::*fn)(const std::string&)) {
         return add(std::move(name), ArgKind::String,
                    [fn](Component& c, const EventArg& a) { (static_cast<T&>(c).*fn)(std::get<std::string>(a)); });
+    }
+
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& flag(std::string name, bool C::*member) {
+        type_.flags.push_back(FlagInfo{std::move(name), [member](const Component& c) {
+                                           return static_cast<const T&>(c).*member;
+                                       }});
+        return *this;
     }
 
 private:

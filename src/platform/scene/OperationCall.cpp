@@ -22,4 +22,11 @@ bool callOperation(Runtime& runtime, std::string_view typeName, std::string_view
     return target != nullptr && callOperation(runtime, *target, operation, arg);
 }
 
+bool readFlag(Runtime& runtime, std::string_view typeName, std::string_view flag, bool absent) {
+    const Component* target = runtime.findComponent(typeName);
+    const ComponentType* type = target != nullptr ? runtime.registry().find(target->typeName()) : nullptr;
+    const FlagInfo* info = type != nullptr ? type->flag(flag) : nullptr;
+    return info != nullptr ? info->read(*target) : absent;
+}
+
 } // namespace dusk

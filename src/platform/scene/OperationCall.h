@@ -17,4 +17,8 @@ class Runtime;
 bool callOperation(Runtime& runtime, Component& target, std::string_view operation, const EventArg& arg = {});
 bool callOperation(Runtime& runtime, std::string_view typeName, std::string_view operation, const EventArg& arg = {});
 
+// Reads a registered flag of the first live component of a type; `absent`
+// when there is no such component or flag.
+bool readFlag(Runtime& runtime, std::string_view typeName, std::string_view flag, bool absent);
+
 } // namespace dusk
