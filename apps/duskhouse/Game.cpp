@@ -6,6 +6,7 @@
 #include "platform/audio/OpenAlBackend.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/base/Log.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/SceneLoadOperation.h"
 #include "platform/scene/SceneLoader.h"
@@ -14,6 +15,7 @@ Game::Game(const Options& options) {
     registerCoreComponents(registry_);
     registerGameComponents(registry_);
     dusk::registerAudioComponents(registry_);
+    dusk::registerRenderComponents(registry_);
     const std::filesystem::path content = dusk::SceneLoader::contentRoot();
     settings_ = options.settingsFile.empty() ? std::make_unique<dusk::SettingsStore>()
                                              : std::make_unique<dusk::SettingsStore>(options.settingsFile);

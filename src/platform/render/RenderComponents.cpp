@@ -1,6 +1,7 @@
 #include "platform/render/RenderComponents.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/CameraShake.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -12,6 +13,7 @@ namespace dusk {
 
 void registerRenderComponents(ComponentRegistry& registry) {
     registry.add<Camera>();
+    registry.add<CameraShake>();
     registry.add<MeshFilter>();
     registry.add<MeshRenderer>();
     registry.add<Light>();

@@ -4,7 +4,7 @@ namespace dusk {
 
 class ComponentRegistry;
 
-// Camera, MeshFilter, MeshRenderer, Light, RenderSettings, ParticleSystem, WorldText.
+// Camera, CameraShake, MeshFilter, MeshRenderer, Light, RenderSettings, ParticleSystem, WorldText.
 void registerRenderComponents(ComponentRegistry& registry);
 
 } // namespace dusk
