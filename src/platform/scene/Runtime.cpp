@@ -43,6 +43,7 @@ void Runtime::frame(float unscaledDelta) {
     runPendingStarts();
     runHook(updateList_, &Component::update);
     routines_.resumeFramePhase();
+    for (RuntimeSystem* s : systems_) s->afterUpdate();
     for (RuntimeSystem* s : systems_) s->animate();
     runPendingStarts();
     runHook(lateList_, &Component::lateUpdate);
