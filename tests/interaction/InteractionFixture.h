@@ -58,7 +58,7 @@ protected:
         runtime.setLocalization(&texts);
         auto sounds = dusk::SoundLibrary::parse(R"({ "sounds": {
             "Grab": { "clips": [ { "synth": "chime" } ] }, "Place": { "clips": [ { "synth": "chime" } ] },
-            "Thud": { "clips": [ { "synth": "chime" } ] }, "Open": { "clips": [ { "synth": "chime" } ] },
+            "Thud": { "clips": [ { "synth": "chime" } ] }, "Open": { "clips": [ { "synth": "chime" } ], "spatial": true },
             "Shut": { "clips": [ { "synth": "chime" } ] }, "Nope": { "clips": [ { "synth": "chime" } ] },
             "SitDown": { "clips": [ { "synth": "chime" } ] }, "StandUp": { "clips": [ { "synth": "chime" } ] } } })",
                                                 "test-sounds.json");
