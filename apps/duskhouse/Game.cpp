@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "DevWalker.h"
 #include "core/CoreComponents.h"
 #include "game/GameComponents.h"
 #include "platform/audio/AudioComponents.h"
@@ -16,6 +17,7 @@ Game::Game(const Options& options) {
     registerGameComponents(registry_);
     dusk::registerAudioComponents(registry_);
     dusk::registerRenderComponents(registry_);
+    registry_.add<DevWalker>();
     const std::filesystem::path content = dusk::SceneLoader::contentRoot();
     settings_ = options.settingsFile.empty() ? std::make_unique<dusk::SettingsStore>()
                                              : std::make_unique<dusk::SettingsStore>(options.settingsFile);
@@ -29,6 +31,19 @@ Game::Game(const Options& options) {
         dusk::Log::error(e.what());
     }
     startAudio(options.soundDevice, content);
+    startRendering(content);
+}
+
+void Game::startRendering(const std::filesystem::path& content) {
+    try {
+        materials_.load(content / "render" / "materials.json");
+    } catch (const dusk::LoadError& e) {
+        dusk::Log::error(e.what());
+    }
+    renderWorld_ = std::make_unique<dusk::RenderWorld>(materials_);
+    runtime_->setService(&materials_);
+    runtime_->setService(renderWorld_.get());
+    runtime_->setService(&application_);
 }
 
 void Game::startAudio(bool soundDevice, const std::filesystem::path& content) {

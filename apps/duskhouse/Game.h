@@ -8,8 +8,11 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Localization.h"
 #include "platform/base/SettingsStore.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
+#include "platform/window/Application.h"
 
 // The whole game wired together: every component type the scenes may
 // name, the settings, the texts, the layer names and the runtime. The
@@ -27,16 +30,23 @@ public:
     dusk::SettingsStore& settings() { return *settings_; }
     dusk::Localization& localization() { return *localization_; }
     dusk::AudioManager& audio() { return *audio_; }
+    // The render components' state, with or without a window.
+    dusk::RenderWorld& renderWorld() { return *renderWorld_; }
+    dusk::Application& application() { return application_; }
 
     // Loads a scene by name; false (the error logged) when it is refused.
     bool loadScene(const std::string& name);
 
 private:
     void startAudio(bool soundDevice, const std::filesystem::path& content);
+    void startRendering(const std::filesystem::path& content);
 
     dusk::ComponentRegistry registry_;
     std::unique_ptr<dusk::SettingsStore> settings_;
     std::unique_ptr<dusk::Localization> localization_;
+    dusk::MaterialLibrary materials_;
+    std::unique_ptr<dusk::RenderWorld> renderWorld_;
+    dusk::Application application_;
     std::unique_ptr<dusk::Runtime> runtime_;
     std::unique_ptr<dusk::AudioBackend> audioBackend_;
     std::unique_ptr<dusk::AudioManager> audio_;

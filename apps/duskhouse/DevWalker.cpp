@@ -1,0 +1,51 @@
+#include "DevWalker.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Scene.h"
+
+#include <glm/glm.hpp>
+
+void DevWalker::describe(dusk::TypeBuilder<DevWalker>& t) {
+    t.field("speed", &DevWalker::speed).field("runFactor", &DevWalker::runFactor).field("climbSpeed", &DevWalker::climbSpeed);
+}
+
+void DevWalker::start() {
+    if (runtime().findComponent("ControlPlayer") != nullptr) {
+        setEnabled(false);
+        return;
+    }
+    dusk::EngineInput& in = runtime().input();
+    horizontal_ = in.axisId("Horizontal");
+    vertical_ = in.axisId("Vertical");
+    run_ = in.buttonId("Run");
+    up_ = in.buttonId("Jump");
+    down_ = in.buttonId("Crouch");
+}
+
+void DevWalker::update() {
+    if (!player_) {
+        for (const auto& o : runtime().activeScene().objects()) {
+            if (o->compareTag("Player") && o->transform().parent() == nullptr) player_ = o.get();
+        }
+        if (!player_) return;
+    }
+    // The heading of the world camera (the player's root turns with it, or not yet).
+    glm::vec3 forward = player_->transform().forward();
+    if (auto* world = runtime().service<dusk::RenderWorld>()) {
+        const auto& cameras = world->camerasByDepth();
+        if (!cameras.empty()) forward = cameras.front()->transform().forward();
+    }
+    forward.y = 0.0f;
+    if (glm::length(forward) < 1e-4f) return;
+    forward = glm::normalize(forward);
+    const glm::vec3 right(forward.z, 0.0f, -forward.x);
+
+    const dusk::EngineInput& in = runtime().input();
+    const float dt = runtime().time().deltaTime();
+    float pace = speed * (in.getButton(run_) ? runFactor : 1.0f);
+    glm::vec3 move = (right * in.getAxis(horizontal_) + forward * in.getAxis(vertical_)) * pace;
+    move.y = (in.getButton(up_) ? climbSpeed : 0.0f) - (in.getButton(down_) ? climbSpeed : 0.0f);
+    player_->transform().translate(move * dt);
+}

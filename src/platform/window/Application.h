@@ -1,0 +1,19 @@
+#pragma once
+
+namespace dusk {
+
+// What game code asks of the application and its screen: the cursor, the
+// target frame rate, screen sleep and quitting. Plain state the runtime
+// offers as a service: the windowed loop applies it to the window each
+// frame, a headless run only keeps it (so tests can read what was asked).
+struct Application {
+    bool cursorLocked = true;   // held in the window, motion turns the view
+    bool cursorVisible = false;
+    int targetFrameRate = 60;   // 0 or less: as fast as the display allows
+    bool screenSleepAllowed = false;
+    bool quitRequested = false;
+
+    void quit() { quitRequested = true; }
+};
+
+} // namespace dusk
