@@ -33,6 +33,9 @@ void CamController::describe(dusk::TypeBuilder<CamController>& t) {
         .field("sensivityValue", &CamController::sensivityValue)
         .field("canLook", &CamController::canLook)
         .field("docked", &CamController::docked)
+        .field("cub1", &CamController::cub1)
+        .field("cub2", &CamController::cub2)
+        .field("ragDoll", &CamController::ragDoll)
         .field("posCamera", &CamController::posCamera)
         .field("lerpJump", &CamController::lerpJump)
         .operation("Inicializa", &CamController::Inicializa)
@@ -136,6 +139,13 @@ void CamController::setShake(bool on) {
     if (Shake) Shake->setEnabled(on);
 }
 
+void CamController::setFalling(bool falling) {
+    if (ragDoll) ragDoll->setKinematic(!falling);
+    for (dusk::BoxCollider* box : {cub1.get(), cub2.get()}) {
+        if (box != nullptr) box->setEnabled(falling);
+    }
+}
+
 void CamController::ShakeLol() {
     if (Shake) Shake->shakeFor(kShortShake);
 }
@@ -155,6 +165,7 @@ void CamController::PrevJump() {
 
 void CamController::AfterJump() {
     dusk::Log::message("Fin CamMueve");
+    setFalling(false);
     jumpscare = false;
     canLook = true;
     setShake(false);
@@ -187,6 +198,7 @@ dusk::Routine CamController::Golpeado() {
     co_await dusk::WaitSeconds{0.05f};
     canLook = false;
     jumpscare = false;
+    setFalling(true);
     co_await dusk::WaitSeconds{0.25f};
     setShake(false);
     co_await dusk::WaitSeconds{1.05f};

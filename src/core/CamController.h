@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraShake.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -66,6 +68,10 @@ public:
     bool canLook = false;
     dusk::Ref<dusk::CameraShake> Shake;
     bool docked = false;
+    // The hit reaction: the camera drops as a loose body on these boxes.
+    dusk::Ref<dusk::BoxCollider> cub1;
+    dusk::Ref<dusk::BoxCollider> cub2;
+    dusk::Ref<dusk::Rigidbody> ragDoll;
     bool jumpscare = false;
     bool docking = false;
     dusk::Ref<dusk::Transform> posCamera;
@@ -79,6 +85,8 @@ private:
     dusk::Routine DemoraDos();
     void placeOnEyes();
     void setShake(bool on);
+    // Switches the camera between a loose falling body and a carried one.
+    void setFalling(bool falling);
     float frameTime() const;
 };
 

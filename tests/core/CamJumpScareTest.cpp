@@ -3,6 +3,7 @@
 #include "core/CameraFixture.h"
 #include "platform/base/Log.h"
 #include "platform/base/MathUtil.h"
+#include "platform/physics/PhysicsSystem.h"
 
 namespace veldrift {
 namespace {
@@ -101,6 +102,49 @@ TEST_F(CamJumpScareTest, TheTrembleShakesBrieflyThenNarrowsTheView) {
     cam->ShakeLol();
     EXPECT_TRUE(shake->enabled());
     EXPECT_EQ(shake->duration, 0.2f);
+}
+
+// The hit drops the camera as a loose body onto a floor, and the end of the
+// attack carries it again.
+class CamHitTest : public CamJumpScareTest {
+protected:
+    CamHitTest() {
+        dusk::SceneObject* floor = runtime.createObject("Floor");
+        floor->transform().setPosition({0.0f, -0.5f, 0.0f});
+        floor->addComponent<dusk::BoxCollider>()->size = {20.0f, 1.0f, 20.0f};
+        cameraObject->setActive(false);
+        body = cameraObject->addComponent<dusk::Rigidbody>();
+        body->setKinematic(true);
+        box = cameraObject->addComponent<dusk::BoxCollider>();
+        box->size = glm::vec3(0.3f);
+        box->setEnabled(false);
+        cameraObject->setActive(true);
+        cam->ragDoll = body;
+        cam->cub1 = box;
+        frames(1);
+    }
+
+    dusk::PhysicsSystem physics{runtime};
+    dusk::Rigidbody* body = nullptr;
+    dusk::BoxCollider* box = nullptr;
+};
+
+TEST_F(CamHitTest, TheCameraFallsToTheFloorAndIsCarriedAgainAfterTheAttack) {
+    cam->PrevJump();
+    frames(2);
+    EXPECT_TRUE(body->isKinematic());  // the hit's first moment only shakes
+    EXPECT_NEAR(camTransform().position().y, 1.6f, 0.1f);
+    frames(3);
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_TRUE(box->enabled());
+    frames(90);
+    EXPECT_NEAR(camTransform().position().y, 0.15f, 0.1f);  // lying on the floor
+
+    cam->AfterJump();
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_FALSE(box->enabled());
+    frames(30);
+    EXPECT_NEAR(glm::distance(camTransform().position(), eyes->position()), 0.0f, 1e-4f);
 }
 
 } // namespace
