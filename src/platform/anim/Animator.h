@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/anim/AnimAsset.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/anim/ControllerPlayback.h"
+#include "platform/anim/PoseBinding.h"
+#include "platform/anim/PosedComponent.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace dusk {
+
+// Plays an animation controller on this object and its children: the state
+// machine runs on the parameters game code sets, clips pose the named child
+// transforms, clip events and sub-state machine enter callbacks call named
+// operations on this object's components, and a head bone can be turned
+// toward a point after the clips have posed it.
+class Animator final : public PosedComponent, private ControllerPlayback::Listener {
+    DUSK_COMPONENT(Animator)
+public:
+    static void describe(TypeBuilder<Animator>& t);
+
+    Animator() : PosedComponent(kAnimators) {}
+
+    void awake() override;
+
+    void setController(std::shared_ptr<const AnimatorController> controller);
+    const AnimatorController* controllerAsset() const { return controller.get(); }
+
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+    void SetBool(std::string_view name, bool value);
+    void SetInteger(std::string_view name, int value);
+    void SetFloat(std::string_view name, float value);
+    bool GetBool(std::string_view name) const;
+    int GetInteger(std::string_view name) const;
+    float GetFloat(std::string_view name) const;
+    // Jumps to a state by full path or by a name only one state carries; a
+    // machine's name enters it (its enter callbacks run, its entry chooses).
+    void Play(const std::string& name);
+
+    // The current state's full path ("" before the first frame).
+    const std::string& currentStateName() const;
+    // By full path or by the state's own name.
+    bool isInState(std::string_view name) const;
+    // Loops so far plus the fraction of the current one; past 1 after a once clip ends.
+    double normalizedTime() const;
+    bool isInTransition() const;
+
+    void setLookAtPosition(const glm::vec3& point) { lookAtPosition_ = point; }
+    void setLookAtWeight(float weight) { lookAtWeight_ = weight; }
+
+    void advancePose(float dt) override;
+
+    // Authored.
+    AnimAsset<AnimatorController> controller;
+    float speed = 1.0f;
+    std::string lookAtBone;     // path of the head bone below this object
+    float lookAtLimit = 90.0f;  // degrees the head may turn from its animated facing
+
+private:
+    void enterMachine(const AnimMachine& machine) override;
+    void freezePose() override;
+    int parameter(std::string_view name, AnimParamType type) const;
+    void bind();
+    void sample(const ControllerPlayback::Clock& clock, glm::vec4* out) const;
+    void fireEvents(const ControllerPlayback::Clock& clock);
+    void call(std::string_view operation, const EventArg& argument, std::string_view source);
+    void applyLookAt();
+
+    std::unique_ptr<ControllerPlayback> playback_;
+    PoseBinding binding_;
+    bool bound_ = false;
+    bool stepping_ = false;
+    bool hasPendingPlay_ = false;
+    AnimTarget pendingPlay_;
+    std::vector<glm::vec4> pose_, from_, to_, frozen_;
+    Ref<Transform> head_;
+    int headChannel_ = -1;
+    glm::quat headRest_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 lookAtPosition_{0.0f};
+    float lookAtWeight_ = 0.0f;
+};
+
+} // namespace dusk
