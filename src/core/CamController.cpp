@@ -30,7 +30,6 @@ glm::vec3 flat(glm::vec3 v) {
 void CamController::describe(dusk::TypeBuilder<CamController>& t) {
     t.field("camPickup", &CamController::camPickup)
         .field("mCamera", &CamController::mCamera)
-        .field("sensivityValue", &CamController::sensivityValue)
         .field("canLook", &CamController::canLook)
         .field("docked", &CamController::docked)
         .field("cub1", &CamController::cub1)
@@ -135,6 +134,11 @@ void CamController::CamDockFinish() {
     docking = false;
 }
 
+void CamController::restart(std::string_view name, dusk::Routine routine) {
+    stopRoutine(name);
+    startRoutine(name, std::move(routine));
+}
+
 void CamController::setShake(bool on) {
     if (Shake) Shake->setEnabled(on);
 }
@@ -150,17 +154,17 @@ void CamController::ShakeLol() {
     if (Shake) Shake->shakeFor(kShortShake);
 }
 
-void CamController::TiemBla() { startRoutine("DemoraDos", DemoraDos()); }
+void CamController::TiemBla() { restart("DemoraDos", DemoraDos()); }
 
 void CamController::PrePreJump() {
     canLook = false;
     jumpscare = true;
-    startRoutine("TeleportAnim", TeleportAnim());
+    restart("TeleportAnim", TeleportAnim());
 }
 
 void CamController::PrevJump() {
     camTransform->setParent(nullptr, true);
-    startRoutine("Golpeado", Golpeado());
+    restart("Golpeado", Golpeado());
 }
 
 void CamController::AfterJump() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <glm/glm.hpp>
 
 #include "platform/physics/BoxCollider.h"
@@ -83,6 +85,8 @@ private:
     dusk::Routine TeleportAnim();
     dusk::Routine Golpeado();
     dusk::Routine DemoraDos();
+    // A second call of the same move replaces the one under way.
+    void restart(std::string_view name, dusk::Routine routine);
     void placeOnEyes();
     void setShake(bool on);
     // Switches the camera between a loose falling body and a carried one.

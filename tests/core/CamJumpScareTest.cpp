@@ -26,6 +26,7 @@ protected:
 
 TEST_F(CamJumpScareTest, TheScareFliesTheCameraOntoTheMountInItsTime) {
     cam->PrePreJump();
+    cam->PrePreJump();  // a repeated call replaces the flight, it does not run a second one
     EXPECT_FALSE(cam->canLook);
     EXPECT_TRUE(cam->jumpscare);
     float last = toMount();
