@@ -159,6 +159,17 @@ TEST_F(InventoryTest, ConsumableItemsUseTheirConsumerWhichRemovesTheObjectWhenDo
     EXPECT_EQ(runtime.find("/Pill"), nullptr);
 }
 
+TEST_F(InventoryTest, AnItemTypeNumberOutsideTheListStopsTheLoad) {
+    const auto file = tempDir() / "bad-item.json";
+    std::ofstream(file) << R"({ "scene": "bad", "objects": [ { "name": "Odd", "components": [
+        { "type": "InteractableInventoryItemScript", "fields": { "inventoryItemType": 20 } } ] } ] })";
+    auto op = runtime.sceneLoader().loadFile(file);
+    ASSERT_FALSE(op->succeeded());
+    EXPECT_NE(op->error().find("/Odd: InteractableInventoryItemScript.inventoryItemType: value 20 is outside 0..19"),
+              std::string::npos)
+        << op->error();
+}
+
 TEST_F(InventoryTest, RestarPickupRefusesTakingTheItemForOneAndAHalfSeconds) {
     loadBag(item("Key", "KeyOxido"));
     step();

@@ -105,6 +105,14 @@ struct FieldCodec<E> {
             }
         }
         expectKind(v.is_number_integer(), NamedEnum<E> ? "a value name or number" : "an int", v, ctx);
+        if constexpr (NamedEnum<E>) {
+            // A number must name one of the values, as a name would.
+            const auto n = v.get<long long>();
+            if (n < 0 || n >= static_cast<long long>(EnumTraits<E>::names.size())) {
+                ctx.fail("value " + std::to_string(n) + " is outside 0.." +
+                         std::to_string(EnumTraits<E>::names.size() - 1));
+            }
+        }
         out = static_cast<E>(v.get<int>());
     }
 };
