@@ -1,6 +1,7 @@
 #include "core/CoreComponents.h"
 
 #include "core/CamController.h"
+#include "core/ControlPlayer.h"
 #include "core/DraggingZone.h"
 #include "core/InputManager.h"
 #include "core/LerpCamera.h"
@@ -18,4 +19,5 @@ void registerCoreComponents(dusk::ComponentRegistry& registry) {
     registry.add<veldrift::CamController>();
     registry.add<LerpCamera>();
     registry.add<DraggingZone>();
+    registry.add<veldrift::ControlPlayer>();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CamController.h"
+#include "core/ControlPlayer.h"
 #include "core/CoreComponents.h"
 #include "core/InputManager.h"
 #include "core/PlayerStart.h"
@@ -11,6 +12,7 @@
 #include "core/VeliPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/base/MathUtil.h"
+#include "platform/physics/PhysicsComponents.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneLoadOperation.h"
 #include "platform/scene/SceneLoader.h"
@@ -18,18 +20,13 @@
 namespace veldrift {
 namespace {
 
-// Stand-ins for the flashlight and movement controller, which other parts
-// of the game provide: they record the calls the core makes.
+// A stand-in for the flashlight, which another part of the game provides:
+// it records the calls the core makes.
 struct FlashLight : dusk::Component {
     DUSK_COMPONENT(FlashLight)
     static void describe(dusk::TypeBuilder<FlashLight>& t) { t.operation("Escondido", &FlashLight::Escondido); }
     void Escondido(bool hidden) { calls.push_back(hidden); }
     std::vector<bool> calls;
-};
-
-struct ControlPlayer : dusk::Component {
-    DUSK_COMPONENT(ControlPlayer)
-    static void describe(dusk::TypeBuilder<ControlPlayer>&) {}
 };
 
 const char* kCoreFields = R"("eventSystemTemplate": "EventSystem", "InteractionTemplate": "Interaction",
@@ -45,7 +42,7 @@ std::string sceneText() {
     "Input": { "name": "InputManager", "components": [ { "type": "InputManager" } ] },
     "Player": { "name": "Player", "layer": 10, "tag": "Player",
       "components": [ { "type": "VeliPlayer", "fields": { "Eyes": "Eyes", "Pies": "Feet", "Sombrero": "Eyes/Top" } },
-                      { "type": "ControlPlayer" } ],
+                      { "type": "CharacterController" }, { "type": "ControlPlayer" } ],
       "children": [ { "name": "Eyes", "layer": 10, "position": [0, 1.6, 0], "children": [ { "name": "Top" } ] },
                     { "name": "Feet" } ] },
     "Hud": { "name": "Hud" },
@@ -69,7 +66,7 @@ protected:
     void SetUp() override {
         registerCoreComponents(registry);
         registry.add<FlashLight>();
-        registry.add<ControlPlayer>();
+        dusk::registerPhysicsComponents(registry);
         const auto dir = std::filesystem::path(std::getenv("DUSK_TEST_TMP") ? std::getenv("DUSK_TEST_TMP") : "/tmp");
         std::filesystem::create_directories(dir);
         const auto file = dir / ("escenaDark-" + std::to_string(::getpid()) + ".json");
