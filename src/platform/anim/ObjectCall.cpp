@@ -11,7 +11,12 @@ int callOnObject(Runtime& runtime, SceneObject& object, std::string_view operati
     for (size_t i = 0; i < object.components().size(); ++i) {
         Component& c = *object.components()[i];
         if (!c.enabled()) continue;
-        if (callOperation(runtime, c, operation, argument)) ++taken;
+        // Content writes 2 for 2.0: a whole number also reaches a float operation.
+        if (callOperation(runtime, c, operation, argument) ||
+            (std::holds_alternative<int>(argument) &&
+             callOperation(runtime, c, operation, EventArg(static_cast<float>(std::get<int>(argument)))))) {
+            ++taken;
+        }
     }
     return taken;
 }

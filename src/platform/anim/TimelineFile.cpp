@@ -69,6 +69,9 @@ TimelineSignal readSignal(const json& v, const ContentPlace& at, const Component
         if (type == nullptr) at.key("component").fail("unknown component type '" + s.component + "'");
         const OperationInfo* op = type->operation(s.operation);
         if (op == nullptr) at.key("operation").fail(s.component + " has no operation '" + s.operation + "'");
+        if (op->argument == ArgKind::Float && std::holds_alternative<int>(s.argument)) {
+            s.argument = static_cast<float>(std::get<int>(s.argument));
+        }
         if (op->argument != static_cast<ArgKind>(s.argument.index())) {
             at.key("argument").fail(s.component + "." + s.operation + " takes " + argKindName(op->argument));
         }
