@@ -71,16 +71,18 @@ bool NavAgent::warp(const glm::vec3& position) {
 
 glm::vec3 NavAgent::bodyPosition() const { return position_ + NavSpace::up(network_) * baseOffset_; }
 
-void NavAgent::placeAtBody(const glm::vec3& body) {
+bool NavAgent::warpBody(const glm::vec3& body) {
     NavLocation best;
     for (const NavNetwork net : {NavNetwork::Floor, NavNetwork::Ceiling}) {
         const NavLocation loc =
             world_.locateOn(body - NavSpace::up(net) * baseOffset_, net, world_.settings().queryExtents);
         if (loc.poly && (!best.poly || loc.distance < best.distance)) best = loc;
     }
-    if (!best.poly) return;
+    if (!best.poly) return false;
     place(best);
+    velocity_ = glm::vec3(0.0f);
     if (hasPath_) replan();
+    return true;
 }
 
 void NavAgent::setBodyPosition(const glm::vec3& body) {
@@ -92,7 +94,7 @@ void NavAgent::setBodyPosition(const glm::vec3& body) {
     if (onLink_ || !placed_) return;
     const glm::vec3 target = body - NavSpace::up(network_) * baseOffset_;
     if (glm::distance(target, position_) > kBodyFollowRange) {
-        placeAtBody(body);
+        warpBody(body);
         return;
     }
     const glm::vec3 mesh = world_.space().toMesh(target, network_);
@@ -103,7 +105,7 @@ void NavAgent::setBodyPosition(const glm::vec3& body) {
 }
 
 void NavAgent::setEnabled(bool on) {
-    if (on && !enabled_ && bodyMoved_) placeAtBody(body_);
+    if (on && !enabled_ && bodyMoved_) warpBody(body_);
     bodyMoved_ = false;
     enabled_ = on;
 }
@@ -164,9 +166,8 @@ void NavAgent::path(NavPath& out) const {
 float NavAgent::remainingDistance() const {
     if (!hasPath_) return 0.0f;
     if (!remainingKnown_) {
-        NavPath corners;
-        path(corners);
-        remaining_ = corners.length();
+        path(scratchPath_);
+        remaining_ = scratchPath_.length();
         remainingKnown_ = true;
     }
     return remaining_;

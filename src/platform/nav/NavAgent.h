@@ -39,11 +39,15 @@ public:
     // Placement. warp puts the agent on the mesh point nearest to position on
     // either network; a current path is planned again from there.
     bool warp(const glm::vec3& position);
+    // The same for a body standing baseOffset off the mesh (above a floor,
+    // below a ceiling): the agent is put under it, on whichever network is nearer.
+    bool warpBody(const glm::vec3& body);
     bool isOnNavMesh() const { return placed_; }
     NavNetwork network() const { return network_; }
     glm::vec3 position() const { return position_; }  // on the mesh
     glm::vec3 bodyPosition() const;                    // position + base offset along the network's up
     glm::quat rotation() const { return rotation_; }   // upside down on the ceiling
+    void setRotation(const glm::quat& rotation) { rotation_ = rotation; }  // the body was turned by the scene
     void setBodyPosition(const glm::vec3& body);
 
     // Destination and path.
@@ -96,7 +100,6 @@ public:
 
 private:
     void place(const NavLocation& location);
-    void placeAtBody(const glm::vec3& body);
     bool replan();
     void revalidate();
     void steer(float dt);
@@ -142,6 +145,7 @@ private:
     std::uint32_t generation_ = 0;
 
     mutable std::vector<std::uint32_t> scratchPolys_;
+    mutable NavPath scratchPath_;  // remainingDistance's corners, kept to spare allocations
 };
 
 } // namespace dusk

@@ -25,19 +25,23 @@ void NavGeometry::addTriangle(const glm::vec3& a, const glm::vec3& b, const glm:
 
 void NavGeometry::addBox(const glm::vec3& center, const glm::vec3& halfExtents, float yawDegrees,
                          NavSurface surface) {
+    // A positive yaw turns +z toward +x: local x maps to (c, 0, -s), local z to (s, 0, c).
     const float yaw = glm::radians(yawDegrees);
     const float c = std::cos(yaw);
     const float s = std::sin(yaw);
-    // Local x maps to (c, 0, -s) and local z to (s, 0, c): +z turns toward +x.
-    const auto corner = [&](int i) {
-        const glm::vec3 l{(i & 1) ? halfExtents.x : -halfExtents.x, (i & 2) ? halfExtents.y : -halfExtents.y,
-                          (i & 4) ? halfExtents.z : -halfExtents.z};
-        return center + glm::vec3{l.x * c + l.z * s, l.y, -l.x * s + l.z * c};
-    };
-    glm::vec3 p[8];
-    for (int i = 0; i < 8; ++i) p[i] = corner(i);
+    const glm::mat4 toWorld{glm::vec4{2.0f * halfExtents.x * c, 0.0f, -2.0f * halfExtents.x * s, 0.0f},
+                            glm::vec4{0.0f, 2.0f * halfExtents.y, 0.0f, 0.0f},
+                            glm::vec4{2.0f * halfExtents.z * s, 0.0f, 2.0f * halfExtents.z * c, 0.0f},
+                            glm::vec4{center, 1.0f}};
+    addBox(toWorld, surface);
+}
+
+void NavGeometry::addBox(const glm::mat4& toWorld, NavSurface surface) {
     const int first = vertexCount();
-    for (const glm::vec3& v : p) addVertex(v);
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 local{(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f, 1.0f};
+        addVertex(glm::vec3(toWorld * local));
+    }
     // Each face as a quad whose corners run so that cross(b - a, c - a) points out.
     static constexpr int kFaces[6][4] = {
         {2, 6, 7, 3},  // +y
@@ -47,8 +51,12 @@ void NavGeometry::addBox(const glm::vec3& center, const glm::vec3& halfExtents, 
         {4, 5, 7, 6},  // +z
         {0, 2, 3, 1},  // -z
     };
+    // A mirroring transform turns the faces inside out; walk them backwards.
+    const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.0f;
     for (const auto& f : kFaces) {
-        indices_.insert(indices_.end(), {first + f[0], first + f[1], first + f[2], first + f[0], first + f[2], first + f[3]});
+        const int b = mirrored ? f[3] : f[1];
+        const int d = mirrored ? f[1] : f[3];
+        indices_.insert(indices_.end(), {first + f[0], first + b, first + f[2], first + f[0], first + f[2], first + d});
         surfaces_.push_back(surface);
         surfaces_.push_back(surface);
     }

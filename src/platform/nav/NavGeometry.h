@@ -17,6 +17,9 @@ public:
     void addTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, NavSurface surface);
     // A solid box turned about y by yawDegrees, its faces wound outward.
     void addBox(const glm::vec3& center, const glm::vec3& halfExtents, float yawDegrees, NavSurface surface);
+    // The unit cube (-0.5..0.5 on each axis) carried by toWorld, faces wound
+    // outward (also when toWorld mirrors).
+    void addBox(const glm::mat4& toWorld, NavSurface surface);
 
     bool empty() const { return surfaces_.empty(); }
     int triangleCount() const { return static_cast<int>(surfaces_.size()); }

@@ -1,0 +1,74 @@
+#include "platform/nav/NavMeshObstacle.h"
+
+#include <cmath>
+
+#include "platform/base/Log.h"
+#include "platform/nav/NavSystem.h"
+#include "platform/nav/NavWorld.h"
+#include "platform/scene/Runtime.h"
+
+namespace dusk {
+
+namespace {
+constexpr float kTurnThresholdDegrees = 1.0f;
+
+float yawDifference(float a, float b) {
+    const float d = std::fmod(std::abs(a - b), 360.0f);
+    return d > 180.0f ? 360.0f - d : d;
+}
+} // namespace
+
+void NavMeshObstacle::describe(TypeBuilder<NavMeshObstacle>& t) {
+    t.field("center", &NavMeshObstacle::center)
+        .field("size", &NavMeshObstacle::size)
+        .field("carving", &NavMeshObstacle::carving_)
+        .field("moveThreshold", &NavMeshObstacle::moveThreshold)
+        .operation("setCarving", &NavMeshObstacle::setCarving);
+}
+
+void NavMeshObstacle::awake() {
+    if (NavSystem* system = runtime().service<NavSystem>())
+        system->add(*this);
+    else
+        Log::warning("NavMeshObstacle on " + transform().path() + ": no navigation system is running");
+}
+
+void NavMeshObstacle::onDestroy() {
+    if (system_) system_->remove(*this);
+}
+
+NavBoxObstacle NavMeshObstacle::worldBox() const {
+    const Transform& t = transform();
+    const glm::vec3 forward = t.rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+    NavBoxObstacle box;
+    box.center = t.transformPoint(center);
+    box.halfExtents = 0.5f * glm::abs(size * t.lossyScale());
+    box.yawDegrees = glm::degrees(std::atan2(forward.x, forward.z));
+    return box;
+}
+
+void NavMeshObstacle::sync(NavWorld& world) {
+    if (!carving_ || !isActiveAndEnabled()) {
+        detach();
+        return;
+    }
+    const NavBoxObstacle box = worldBox();
+    if (world_ == &world && glm::distance(box.center, carved_.center) <= moveThreshold &&
+        yawDifference(box.yawDegrees, carved_.yawDegrees) <= kTurnThresholdDegrees &&
+        box.halfExtents == carved_.halfExtents)
+        return;
+    detach();
+    // A refused cut (the world is full) is not tried again until the box moves.
+    id_ = world.addObstacle(box);
+    world_ = &world;
+    carved_ = box;
+}
+
+void NavMeshObstacle::detach() {
+    if (!world_) return;
+    world_->removeObstacle(id_);
+    world_ = nullptr;
+    id_ = kNoNavObstacle;
+}
+
+} // namespace dusk
