@@ -1,15 +1,42 @@
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 
+#include <DetourAlloc.h>
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "HouseFixture.h"
 #include "platform/base/Log.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/nav/NavComponents.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshObstacle.h"
+#include "platform/nav/NavSystem.h"
 #include "platform/nav/NavWorld.h"
+#include "platform/scene/Runtime.h"
 
 namespace dusk {
 namespace {
+
+// Detour allocates through its own hook (malloc underneath), which the
+// operator-new counter does not see; count those too.
+std::atomic<std::size_t> gDetourAllocations{0};
+void* countedDetourAlloc(std::size_t size, dtAllocHint) {
+    gDetourAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size);
+}
+std::size_t allocations() { return bench::allocationCount() + gDetourAllocations.load(std::memory_order_relaxed); }
+const bool gDetourCounted = [] {
+    dtAllocSetCustom(countedDetourAlloc, std::free);
+    return true;
+}();
+
+std::filesystem::path benchFolder(const char* name) {
+    const auto folder = std::filesystem::temp_directory_path() / "duskhouse-nav-bench" / name;
+    std::filesystem::remove_all(folder);
+    return folder;
+}
 
 const navbench::House& house() {
     static const navbench::House h = navbench::makeHouse();
@@ -42,8 +69,7 @@ void BM_BakeHouse(benchmark::State& state) {
 BENCHMARK(BM_BakeHouse)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LoadCachedHouse(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / "duskhouse-nav-bench";
-    std::filesystem::remove_all(folder);
+    const auto folder = benchFolder("cached-load");
     std::string error;
     NavWorld::bakeOrLoad(house().geometry, NavBuildSettings{}, folder, error);
     for (auto _ : state) {
@@ -93,6 +119,63 @@ void BM_AgentUpdate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AgentUpdate)->Unit(benchmark::kMicrosecond);
+
+// Sends its agent to another room whenever it has arrived, as a patrol does.
+struct RoomPatrol : Component {
+    NavMeshAgent* agent = nullptr;
+    std::size_t next = 1;
+    void update() override {
+        if (agent->pathPending() || agent->isOnOffMeshLink() || agent->remainingDistance() > 0.01f) return;
+        const auto& rooms = house().roomPoints;
+        next = (next * 7 + 3) % rooms.size();
+        agent->setDestination(rooms[next]);
+    }
+};
+
+// A whole runtime frame of the navigation system with the creature walking
+// the house (links crossed by itself) and two carving doors standing open:
+// the time and the heap allocations per frame.
+void BM_NavFrame(benchmark::State& state) {
+    ComponentRegistry registry;
+    registerNavComponents(registry);
+    Runtime runtime(registry);
+    NavSystem nav(runtime, benchFolder("frame"));
+    std::string error;
+    if (!nav.bake(house().geometry, NavBuildSettings{}, error)) state.SkipWithError(error.c_str());
+    for (const NavLinkDesc& link : house().links) nav.world()->addLink(link);
+    for (const glm::vec3 at : {glm::vec3{4.0f, 1.0f, 9.0f}, glm::vec3{24.0f, 1.0f, 13.0f}}) {
+        SceneObject* door = runtime.createObject("Door");
+        door->transform().setPosition(at);
+        door->addComponent<NavMeshObstacle>()->setCarving(true);
+    }
+    SceneObject* creature = runtime.createObject("Creature");
+    creature->transform().setPosition(house().roomPoints.front());
+    auto* patrol = creature->addComponent<RoomPatrol>();
+    patrol->agent = creature->addComponent<NavMeshAgent>();
+    for (int i = 0; i < 10; ++i) runtime.frame(1.0f / 60.0f);
+
+    const std::size_t before = allocations();
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        runtime.frame(1.0f / 60.0f);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_NavFrame)->Unit(benchmark::kMicrosecond);
+
+// A door opening and closing: its carver is cut in and taken out again,
+// each time rebuilding the tiles under it.
+void BM_DoorOpenAndClose(benchmark::State& state) {
+    NavWorld& world = sharedHouse();
+    for (auto _ : state) {
+        const NavObstacleId door = world.addObstacle({{4.0f, 1.0f, 9.0f}, {0.05f, 1.0f, 0.5f}, 90.0f});
+        world.update();
+        world.removeObstacle(door);
+        world.update();
+    }
+}
+BENCHMARK(BM_DoorOpenAndClose)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace dusk

@@ -37,7 +37,7 @@ void NavMeshSurface::awake() {
         Log::error(where + error);
         return;
     }
-    baked_ = true;
+    bake_ = system->bakeCount();
     Log::message(where + "navigation mesh " +
                  (system->world()->loadedFromCache() ? "loaded from the cache"
                                                      : "baked from " + std::to_string(geometry.triangleCount()) +
@@ -45,8 +45,8 @@ void NavMeshSurface::awake() {
 }
 
 void NavMeshSurface::onDestroy() {
-    if (!baked_) return;
-    if (NavSystem* system = runtime().service<NavSystem>()) system->dropWorld();
+    NavSystem* system = runtime().service<NavSystem>();
+    if (system && bake_ != 0 && system->bakeCount() == bake_) system->dropWorld();
 }
 
 void NavMeshSurface::collect(NavGeometry& geometry) const {

@@ -29,7 +29,7 @@ public:
     int layerMask = -1;
 
 private:
-    bool baked_ = false;
+    int bake_ = 0;  // the system's bakeCount() of the world this surface made; 0 for none
 };
 
 } // namespace dusk

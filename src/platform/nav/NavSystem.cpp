@@ -39,6 +39,7 @@ bool NavSystem::bake(const NavGeometry& geometry, const NavBuildSettings& settin
     dropWorld();
     world_ = NavWorld::bakeOrLoad(geometry, settings, cacheFolder_, error);
     if (!world_) return false;
+    ++bakeCount_;
     // Links first, so agents placed next plan through them.
     for (OffMeshLink* l : links_) l->attach(*world_);
     for (NavMeshObstacle* o : obstacles_) o->sync(*world_);

@@ -44,6 +44,8 @@ public:
     bool bake(const NavGeometry& geometry, const NavBuildSettings& settings, std::string& error);
     // Takes every component out of the world, then drops it.
     void dropWorld();
+    // Counts the worlds made, so an owner can tell its own from a later one.
+    int bakeCount() const { return bakeCount_; }
 
     void afterUpdate() override;
 
@@ -61,6 +63,7 @@ private:
     Runtime& runtime_;
     std::filesystem::path cacheFolder_;
     std::unique_ptr<NavWorld> world_;
+    int bakeCount_ = 0;
     std::vector<NavMeshAgent*> agents_;
     std::vector<OffMeshLink*> links_;
     std::vector<NavMeshObstacle*> obstacles_;
