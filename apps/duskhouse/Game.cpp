@@ -7,6 +7,9 @@
 #include "platform/audio/OpenAlBackend.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/base/Log.h"
+#include "platform/physics/LayerMatrixFile.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/SceneLoadOperation.h"
@@ -17,6 +20,7 @@ Game::Game(const Options& options) {
     registerGameComponents(registry_);
     dusk::registerAudioComponents(registry_);
     dusk::registerRenderComponents(registry_);
+    dusk::registerPhysicsComponents(registry_);
     registry_.add<DevWalker>();
     const std::filesystem::path content = dusk::SceneLoader::contentRoot();
     settings_ = options.settingsFile.empty() ? std::make_unique<dusk::SettingsStore>()
@@ -30,6 +34,7 @@ Game::Game(const Options& options) {
     } catch (const dusk::LoadError& e) {
         dusk::Log::error(e.what());
     }
+    startPhysics(content);
     startAudio(options.soundDevice, content);
     startRendering(content);
 }
@@ -46,6 +51,11 @@ void Game::startRendering(const std::filesystem::path& content) {
     runtime_->setService(&application_);
 }
 
+void Game::startPhysics(const std::filesystem::path& content) {
+    const dusk::LayerMatrixLoad layers = dusk::LayerMatrixFile::load(content / "physics" / "layers.json");
+    physics_ = std::make_unique<dusk::PhysicsSystem>(*runtime_, layers.matrix.value_or(dusk::LayerMatrix{}));
+}
+
 void Game::startAudio(bool soundDevice, const std::filesystem::path& content) {
     if (soundDevice) audioBackend_ = dusk::OpenAlBackend::openDevice();
     if (!audioBackend_) {
@@ -56,6 +66,8 @@ void Game::startAudio(bool soundDevice, const std::filesystem::path& content) {
     audio_->loadSounds(content / "sounds" / "sounds.json");
     audioSystem_ = std::make_unique<dusk::AudioSystem>(*runtime_, *audio_);
 }
+
+Game::~Game() = default;
 
 bool Game::loadScene(const std::string& name) {
     auto op = runtime_->loadScene(name);

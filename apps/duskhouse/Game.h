@@ -14,6 +14,10 @@
 #include "platform/scene/Runtime.h"
 #include "platform/window/Application.h"
 
+namespace dusk {
+class PhysicsSystem;
+}
+
 // The whole game wired together: every component type the scenes may
 // name, the settings, the texts, the layer names and the runtime. The
 // executable and the scenario tests both start the game through it.
@@ -25,6 +29,7 @@ public:
     };
 
     explicit Game(const Options& options);
+    ~Game();
 
     dusk::Runtime& runtime() { return *runtime_; }
     dusk::SettingsStore& settings() { return *settings_; }
@@ -38,6 +43,7 @@ public:
     bool loadScene(const std::string& name);
 
 private:
+    void startPhysics(const std::filesystem::path& content);
     void startAudio(bool soundDevice, const std::filesystem::path& content);
     void startRendering(const std::filesystem::path& content);
 
@@ -48,6 +54,7 @@ private:
     std::unique_ptr<dusk::RenderWorld> renderWorld_;
     dusk::Application application_;
     std::unique_ptr<dusk::Runtime> runtime_;
+    std::unique_ptr<dusk::PhysicsSystem> physics_;  // goes before the runtime: colliders let go of it first
     std::unique_ptr<dusk::AudioBackend> audioBackend_;
     std::unique_ptr<dusk::AudioManager> audio_;
     std::unique_ptr<dusk::AudioSystem> audioSystem_;

@@ -2,8 +2,8 @@
 
 namespace dusk {
 
-MeshData primitiveMesh(MeshPrimitive primitive) {
-    MeshData mesh;
+ColliderMeshData primitiveMesh(MeshPrimitive primitive) {
+    ColliderMeshData mesh;
     switch (primitive) {
     case MeshPrimitive::None:
         break;

@@ -21,11 +21,11 @@ struct EnumTraits<MeshPrimitive> {
     static constexpr std::array<std::string_view, 4> names{"None", "Cube", "Plane", "Quad"};
 };
 
-struct MeshData {
+struct ColliderMeshData {
     std::vector<glm::vec3> vertices;
     std::vector<std::uint32_t> indices; // three per triangle
 };
 
-MeshData primitiveMesh(MeshPrimitive primitive);
+ColliderMeshData primitiveMesh(MeshPrimitive primitive);
 
 } // namespace dusk

@@ -40,7 +40,7 @@ Collider* PhysicsSystem::colliderOf(ColliderId id) const { return colliderOf(wor
 MeshId PhysicsSystem::primitiveMesh(MeshPrimitive primitive) {
     MeshId& mesh = primitives_[static_cast<std::size_t>(primitive)];
     if (!mesh.valid() && primitive != MeshPrimitive::None) {
-        const MeshData data = dusk::primitiveMesh(primitive);
+        const ColliderMeshData data = dusk::primitiveMesh(primitive);
         mesh = world_.createMesh(data.vertices, data.indices);
     }
     return mesh;
