@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "interaction/BaseInteraccion.h"
+#include "interaction/TranslatedTerm.h"
 #include "platform/scene/GenericEvent.h"
 
 namespace dusk {
@@ -39,8 +40,8 @@ public:
     dusk::Transform* FocusTransform() const { return myFocusTransform.get(); }
     glm::vec2 DockedViewLimits() const { return dockedViewLimits; }
     bool SmoothDock() const { return smoothDock; }
-    std::string DockHintText() const { return translate(dockHintText); }
-    std::string UnDockHintText() const { return translate(unDockHintText); }
+    const std::string& DockHintText() const { return dockHintText_.of(runtime(), dockHintText); }
+    const std::string& UnDockHintText() const { return unDockHintText_.of(runtime(), unDockHintText); }
     bool Occupied() const { return occupied; }
 
     bool canInteractWithWhileHoldingObject = true;
@@ -62,6 +63,9 @@ public:
     DockEvent UnDockFinishedEvent;
 
 private:
+    TranslatedTerm dockHintText_;
+    TranslatedTerm unDockHintText_;
+
     void setCollidersEnabled(bool on);
 };
 

@@ -39,7 +39,7 @@ public:
     bool CanBeHeld() const { return canBeHeld; }
     bool CanBeDropped() const { return canBeDropped; }
     bool CanBeConsumed() const { return canBeConsumed; }
-    std::string ItemName() const { return translate(itemName); }
+    const std::string& ItemName() const { return itemNameText_.of(runtime(), itemName); }
     bool Stackable() const { return stackable; }
 
     eInventoryItems inventoryItemType = InventoryManagerScript::Blocked;
@@ -54,6 +54,9 @@ public:
     bool stackable = false;
     dusk::Ref<InventoryConsumer> myConsumer;
     bool hasBeenConsumed = false;
+
+private:
+    TranslatedTerm itemNameText_;
 };
 
 } // namespace veldrift

@@ -8,6 +8,7 @@
 
 #include "interaction/BaseInteraccion.h"
 #include "interaction/EventModes.h"
+#include "interaction/TranslatedTerm.h"
 #include "platform/scene/GenericEvent.h"
 
 namespace dusk {
@@ -45,7 +46,7 @@ public:
     // A put-back spot shaped like this object, where it stands now.
     void generatePutBackPlace();
     // The put-back prompt in the current language.
-    std::string PutBackString() const { return translate(putBackString); }
+    const std::string& PutBackString() const { return putBackText_.of(runtime(), putBackString); }
 
     dusk::Rigidbody* rigidbody() const;
 
@@ -76,6 +77,8 @@ public:
     eRepeatMode dropRepeatMode = REPEAT;
 
 private:
+    TranslatedTerm putBackText_;
+
     void stopMarker();
     void playMarker();
 };

@@ -99,18 +99,25 @@ protected:
         std::filesystem::create_directories(dir);
         return dir;
     }
+    // Each test starts from no stored settings (the language among them).
+    static std::filesystem::path freshSettingsFile() {
+        const auto file = tempDir() / "settings.json";
+        std::filesystem::remove(file);
+        return file;
+    }
     static std::filesystem::path textFolder() {
         auto dir = tempDir() / "text";
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "English.json") << R"({ "language": "English", "terms": {
             "useLock": "Open the lock", "closeLock": "Close the lock", "lockedTxt": "It is locked",
             "keyName": "Rusty key", "sitHint": "Sit down", "standHint": "Stand up", "lookNote": "A note" } })";
+        std::ofstream(dir / "Spanish.json") << R"({ "language": "Spanish", "terms": { "keyName": "Llave oxidada" } })";
         return dir;
     }
 
     dusk::LogCapture log;
     dusk::ComponentRegistry registry;
-    dusk::SettingsStore settings{tempDir() / "settings.json"};
+    dusk::SettingsStore settings{freshSettingsFile()};
     dusk::Localization texts{textFolder(), settings};
     dusk::RecordingAudioBackend audioBackend;
     dusk::AudioManager audio{audioBackend};

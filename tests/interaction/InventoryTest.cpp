@@ -120,6 +120,13 @@ TEST_F(InventoryTest, InventoryDataListsEntriesByTypeWithTheirCountsAndTranslate
     EXPECT_EQ(data[1].Quantity(), 1);
 }
 
+TEST_F(InventoryTest, AnItemsNameFollowsTheLanguage) {
+    loadBag(item("Key", "KeyOxido"));
+    EXPECT_EQ(at("Key")->ItemName(), "Rusty key");
+    texts.setLanguage("Spanish");
+    EXPECT_EQ(at("Key")->ItemName(), "Llave oxidada");
+}
+
 TEST_F(InventoryTest, TakingAnItemOutHandsItToTheManagerAndUnknownOrStackedUnitsChangeNothing) {
     loadBag(item("KeyA", "KeyRoom") + "," + item("KeyB", "KeyRoom") + "," + item("Pipe", "Palanca") + "," +
             item("Ink1", "Tinta", true) + "," + item("Ink2", "Tinta", true));
