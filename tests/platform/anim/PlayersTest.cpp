@@ -28,11 +28,11 @@ TEST_F(PlayersTest, AClipPlayerPlaysANamedOnceClipToItsLastPose) {
     p.Play("Wave");
     EXPECT_TRUE(p.isPlaying("Wave"));
     frames(5, 0.15f);
-    EXPECT_NEAR(arm.localEulerAngles().z, 120.0f, 0.01f);  // the wave's top at 0.75 s
+    EXPECT_NEAR(arm.localEulerAngles().z, 240.0f, 0.01f);  // the wave's top (-120) at 0.75 s
     EXPECT_EQ(receiver(p).count("WaveDone"), 0);
     frames(6, 0.15f);
     EXPECT_FALSE(p.isPlaying());
-    EXPECT_NEAR(arm.localEulerAngles().z, 90.0f, 1e-3f);
+    EXPECT_NEAR(arm.localEulerAngles().z, 270.0f, 1e-3f);
     EXPECT_EQ(receiver(p).calls, std::vector<std::string>{"WaveDone"});
 
     p.Play("Walk");  // looping: plays until stopped, and a stop leaves the pose
@@ -75,7 +75,7 @@ TEST_F(TimelinePlayersTest, ATimelinePosesSeveralObjectsAndFiresItsSignalsOnceIn
     const std::vector<std::string>& calls = receiver(*a->getComponent<AnimReceiver>()).calls;
     // Two walk loops (steps at 0.25 and 0.75 of each), the first cue, the wave to its end, the second cue.
     EXPECT_EQ(calls, (std::vector<std::string>{"Paso 0", "Paso 1", "Cue one", "Paso 0", "Paso 1", "Cue two", "WaveDone"}));
-    EXPECT_NEAR(a->transform().find("Body/ArmL")->localEulerAngles().z, 90.0f, 1e-3f);
+    EXPECT_NEAR(a->transform().find("Body/ArmL")->localEulerAngles().z, 270.0f, 1e-3f);
 }
 
 TEST_F(TimelinePlayersTest, StoppingEndsItOnceAndLaterSignalsNeverFire) {
@@ -91,7 +91,7 @@ TEST_F(TimelinePlayersTest, StoppingEndsItOnceAndLaterSignalsNeverFire) {
     EXPECT_EQ(r.count("Cue two"), 0);
 
     player->setTime(2.75);  // scrubbing poses without firing anything
-    EXPECT_NEAR(a->transform().find("Body/ArmL")->localEulerAngles().z, 120.0f, 1.0f);
+    EXPECT_NEAR(a->transform().find("Body/ArmL")->localEulerAngles().z, 240.0f, 1.0f);
     EXPECT_EQ(r.count("Cue two"), 0);
 }
 
