@@ -6,6 +6,7 @@
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractablePickupScript.h"
 #include "interaction/InteractableStaticScript.h"
+#include "interaction/InteractionManagerScript.h"
 #include "interaction/InventoryManagerScript.h"
 #include "interaction/VelEventTrigger.h"
 #include "interaction/VelInteraccionActivar.h"
@@ -22,4 +23,5 @@ void registerInteractionComponents(dusk::ComponentRegistry& registry) {
     registry.add<veldrift::InteractSymbol>();
     registry.add<veldrift::InteractableDockScript>();
     registry.add<veldrift::VelEventTrigger>();
+    registry.add<veldrift::InteractionManagerScript>();
 }

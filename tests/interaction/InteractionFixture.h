@@ -35,9 +35,12 @@ struct EventProbe : dusk::Component {
 // The enemy manager's noise seam.
 struct GestorIA : dusk::Component {
     DUSK_COMPONENT(GestorIA)
-    static void describe(dusk::TypeBuilder<GestorIA>& t) { t.operation("Investigando", &GestorIA::Investigando); }
+    static void describe(dusk::TypeBuilder<GestorIA>& t) {
+        t.operation("Investigando", &GestorIA::Investigando).flag("mePuedoEsconde", &GestorIA::mePuedoEsconde);
+    }
     void Investigando(const std::string& where) { noises.push_back(where); }
     std::vector<std::string> noises;
+    bool mePuedoEsconde = true;
 };
 
 // A small scene of interactables with real physics, audio that records

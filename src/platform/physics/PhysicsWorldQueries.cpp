@@ -20,6 +20,8 @@ namespace {
 
 // Sweeps and rays shorter than this are treated as no motion.
 constexpr float kMinQueryLength = 1e-6f;
+// "As far as it goes" (an infinite reach) becomes a finite line far beyond any scene.
+constexpr float kMaxRayLength = 1e5f;
 // A sweep hit whose normal faces the motion this much or more is a surface
 // being left behind (the shape started touching it), not an obstacle.
 constexpr float kLeavingSurfaceDot = -1e-3f;
@@ -228,8 +230,8 @@ std::optional<SweepHit> sweep(const BulletWorld& impl, const btConvexShape& shap
 std::optional<RayHit> PhysicsWorld::rayCast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                             const QueryFilter& filter) const {
     const float length = glm::length(direction);
-    if (length < kMinQueryLength || maxDistance <= 0.0f) return std::nullopt;
-    return lineCast(origin, origin + direction * (maxDistance / length), filter);
+    if (length < kMinQueryLength || !(maxDistance > 0.0f)) return std::nullopt;
+    return lineCast(origin, origin + direction * (std::min(maxDistance, kMaxRayLength) / length), filter);
 }
 
 std::optional<RayHit> PhysicsWorld::lineCast(const glm::vec3& from, const glm::vec3& to,

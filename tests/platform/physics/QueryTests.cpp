@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace dusk {
 namespace {
@@ -39,6 +40,7 @@ TEST_F(RayFixture, NearestHitHonoursMaskTriggersAndDistance) {
     };
     const Case cases[] = {
         {"all layers", 0xffffffffu, true, 10, 1, 1.9f},
+        {"endless reach", ~(1u << 3), false, std::numeric_limits<float>::infinity(), 3, 5.9f},
         {"near masked out", ~(1u << 3), true, 10, 2, 3.9f},
         {"near masked, triggers ignored", ~(1u << 3), false, 10, 3, 5.9f},
         {"only the trigger layer", 1u << 4, true, 10, 2, 3.9f},
