@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "NavScene.h"
@@ -7,6 +9,8 @@
 #include "platform/nav/NavMeshObstacle.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/nav/OffMeshLink.h"
+#include "platform/scene/SceneLoadOperation.h"
+#include "platform/scene/SceneLoader.h"
 
 namespace dusk {
 namespace {
@@ -83,6 +87,52 @@ TEST(NavMeshSurface, BakesWhenCreatedAndTheSecondStartLoadsTheCache) {
         EXPECT_EQ(hit.network, NavNetwork::Ceiling);
     }
     EXPECT_FALSE(std::filesystem::is_empty(cache));
+}
+
+TEST(NavMeshSurface, SceneFilesAuthorTheWholeNavigation) {
+    const auto folder = navtest::freshFolder("scene-file");
+    const auto file = folder / "navroom.json";
+    std::ofstream(file) << R"({
+      "scene": "navroom",
+      "objects": [
+        { "name": "Floor", "position": [0, -0.1, 0],
+          "components": [ { "type": "NavGeometrySource", "fields": { "surface": "Floor", "size": [10, 0.2, 10] } } ] },
+        { "name": "Ceiling", "position": [0, 2.6, 0],
+          "components": [ { "type": "NavGeometrySource", "fields": { "surface": "Ceiling", "size": [10, 0.2, 10] } } ] },
+        { "name": "Ramp",
+          "components": [ { "type": "NavGeometrySource", "fields": { "size": [0, 0, 0], "surface": "Floor",
+              "triangles": [[6, 0, -2], [6, 0, 2], [10, 0, 2]] } } ] },
+        { "name": "LinkUp", "tag": "Techo",
+          "components": [ { "type": "OffMeshLink", "fields": { "startTransform": "From", "endTransform": "To",
+              "biDirectional": false, "activated": true } } ],
+          "children": [ { "name": "From", "position": [3, 0, 3] }, { "name": "To", "position": [3, 2.5, 3] } ] },
+        { "name": "Door", "position": [0, 1, 0],
+          "components": [ { "type": "NavMeshObstacle", "fields": { "size": [0.1, 2, 1.6], "carving": true,
+              "moveThreshold": 0.2 } } ] },
+        { "name": "Creature", "position": [-3, 0.3, -3],
+          "components": [ { "type": "NavMeshAgent", "fields": { "speed": 2, "angularSpeed": 90, "acceleration": 6,
+              "stoppingDistance": 0.5, "autoBraking": false, "baseOffset": 0.3, "autoTraverseOffMeshLink": false,
+              "updatePosition": true, "updateRotation": false } } ] },
+        { "name": "NavMesh",
+          "components": [ { "type": "NavMeshSurface", "fields": { "settings": "nav/settings.json", "layerMask": -1 } } ] }
+      ]
+    })";
+    NavScene scene(folder / "cache");
+    const auto op = scene.runtime.sceneLoader().loadFile(file);
+    ASSERT_TRUE(op->succeeded()) << op->error();
+    ASSERT_NE(scene.nav.world(), nullptr);
+    auto* agent = scene.runtime.find("/Creature")->getComponent<NavMeshAgent>();
+    ASSERT_TRUE(agent->isOnNavMesh());
+    EXPECT_EQ(agent->stoppingDistance(), 0.5f);
+    EXPECT_FALSE(agent->updateRotation());
+    ASSERT_TRUE(agent->setDestination({-3.0f, kCeilingY, 3.0f}));
+    EXPECT_EQ(agent->pathStatus(), NavPathStatus::Complete);
+    ASSERT_TRUE(runUntil(scene, [&] { return agent->isOnOffMeshLink(); }));
+    EXPECT_EQ(agent->currentOffMeshLinkData().owner->tag(), "Techo");
+    scene.frames(1);
+    EXPECT_TRUE(scene.runtime.find("/Door")->getComponent<NavMeshObstacle>()->isCarved());
+    NavPoint hit;
+    EXPECT_TRUE(scene.nav.world()->samplePosition({7.0f, 0.0f, 1.0f}, 0.1f, hit));  // on the triangle
 }
 
 TEST(NavMeshSurface, ReadsSourcesWhereTheirObjectsStandOnTheChosenLayers) {
