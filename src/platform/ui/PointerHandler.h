@@ -16,6 +16,8 @@ struct PointerEvent {
 // What a UI element implements to receive pointer events. The event system
 // sends a press to the topmost element under the pointer that blocks
 // pointers, and the drags of that pointer to the element that took the press.
+// Enter and exit follow the element under each pointer (a finger enters on
+// its press and exits on its release).
 class PointerHandler {
 public:
     virtual ~PointerHandler() = default;
@@ -25,6 +27,8 @@ public:
     virtual void onBeginDrag(const PointerEvent&) {}
     virtual void onDrag(const PointerEvent&) {}
     virtual void onEndDrag(const PointerEvent&) {}
+    virtual void onPointerEnter(const PointerEvent&) {}
+    virtual void onPointerExit(const PointerEvent&) {}
 };
 
 } // namespace dusk::ui

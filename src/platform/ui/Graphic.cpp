@@ -1,0 +1,13 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/base/Log.h"
+#include "platform/ui/RectTransform.h"
+
+namespace dusk::ui {
+
+void Graphic::awake() {
+    if (getComponent<RectTransform>() == nullptr)
+        Log::error(std::string(typeName()) + " on '" + transform().path() + "' has no RectTransform and will not show");
+}
+
+} // namespace dusk::ui
