@@ -1,0 +1,9 @@
+#include "ai/AiComponents.h"
+
+#include "ai/StateController.h"
+#include "ai/WayPoint.h"
+
+void registerAiComponents(dusk::ComponentRegistry& registry) {
+    registry.add<StateController>();
+    registry.add<WayPoint>();
+}

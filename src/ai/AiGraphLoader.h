@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ai/AiFilePlace.h"
+#include "ai/AiGraph.h"
+
+class AiKindRegistry;
+
+// Reads and checks a creature graph file. Anything wrong (a broken
+// reference, an unknown kind or field, a missing forced state, fewer than
+// four difficulty stats, a waypoint list under two entries) throws
+// dusk::LoadError naming the file and the place in it.
+class AiGraphLoader {
+public:
+    explicit AiGraphLoader(const AiKindRegistry& kinds) : kinds_(kinds) {}
+
+    // `name` is how messages call the file (its content-relative name).
+    std::unique_ptr<AiGraph> load(const std::filesystem::path& file, const std::string& name) const;
+    std::unique_ptr<AiGraph> parse(const nlohmann::json& root, const std::string& name) const;
+
+private:
+    void readStats(AiGraph& graph, const nlohmann::json& root, const AiFilePlace& top) const;
+    void readAssets(AiGraph& graph, const nlohmann::json& root, const AiFilePlace& top) const;
+    void readStates(AiGraph& graph, const nlohmann::json& root, const AiFilePlace& top) const;
+    void readForcedStates(AiGraph& graph, const nlohmann::json& root, const AiFilePlace& top) const;
+    void readWaypoints(AiGraph& graph, const nlohmann::json& root, const AiFilePlace& top) const;
+    void readCurves(AiGraph& graph, const nlohmann::json& root, const AiFilePlace& top) const;
+
+    const AiKindRegistry& kinds_;
+};

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "ai/AiGraphRef.h"
+#include "ai/CurveDefaults.h"
+#include "ai/EnemyStats.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/EventArg.h"
+#include "platform/scene/Ref.h"
+
+class State;
+class WayPoint;
+
+namespace dusk {
+class Animator;
+class NavMeshAgent;
+class OffMeshLink;
+}
+
+// Runs the creature's state graph. Every frame the current state's actions
+// run and its transitions are evaluated; a handful of outside events force
+// a state (a new day, a noise, a kill, a shot). Entering a state restarts
+// its clock and switches speed, animation and music for chase, patrol and
+// pose. The graph itself is content: `graph` names its file.
+class StateController : public dusk::Component {
+    DUSK_COMPONENT(StateController)
+public:
+    static constexpr int kHighestDifficulty = 3;
+    // Below this speed the agent counts as moving for the stuck flag.
+    static constexpr float kMovingSpeed = 0.5f;
+
+    static void describe(dusk::TypeBuilder<StateController>& t);
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void lateUpdate() override;
+    void onTriggerEnter(dusk::Collider& other) override;
+    void onTriggerExit(dusk::Collider& other) override;
+
+    void SetupAI();
+    void TransitionToState(State* nextState);
+    bool CheckIfCountDownElapsed(float duration);
+    void OnExitState();
+    void SoloCinematico();
+    void FinPoseMuevete();
+    void AttackActivado(bool reset);
+    void Investiga(dusk::Transform& punto);
+    void DetenteAgent();
+    void PlayerInCrouch(bool isSit);
+    float GetDistancePlayer(const glm::vec3& transfom1, const glm::vec3& transform2) const;
+    void Disparado();
+
+    // The authored graph file and its waypoints in this scene.
+    AiGraphRef graph;
+
+    float mSpeed = 0.0f;
+    State* currentState = nullptr;
+    State* remainState = nullptr;
+    State* prevState = nullptr;
+    EnemyStats* enemyStats = nullptr;
+    std::vector<EnemyStats*> statsGoul;
+    dusk::Ref<dusk::Transform> eyes;
+    dusk::Ref<dusk::Transform> hombroIZdo;
+    dusk::Ref<dusk::Transform> hombroDcho;
+    int lookRange = 0;
+    dusk::Ref<dusk::Transform> cintura;
+    dusk::Ref<dusk::Transform> cuello;
+    dusk::Ref<dusk::NavMeshAgent> agent;
+    std::vector<dusk::Ref<dusk::Transform>> WayPointBase;
+    std::vector<dusk::Ref<dusk::Transform>> WpSuelo;
+    std::vector<dusk::Ref<dusk::Transform>> WpTecho;
+    dusk::Ref<WayPoint> thisWaypoint;
+    float waitInPose = 0.0f;
+    dusk::Ref<dusk::Transform> pointInvest;
+    bool invertido = false;
+    bool investigando = false;
+    int nextWayPoint = 0;
+    glm::vec3 chaseTarget{0.0f};
+    float stateTimeElapsed = 0.0f;
+    State* StAttack = nullptr;
+    State* StInvest = nullptr;
+    State* StChase = nullptr;
+    State* StPatrol = nullptr;
+    State* StCinema = nullptr;
+    State* StPose = nullptr;
+    State* StSaltos = nullptr;
+    bool golpeando = false;
+    bool atacando = false;
+    dusk::Ref<dusk::SceneObject> gameCamera;
+    bool isOpening = false;
+    // The creature's animation driver, found on its object when it is
+    // created, and the animation state machine of its body.
+    dusk::Ref<dusk::Component> animCtrl;
+    dusk::Ref<dusk::Animator> animator;
+    bool aiActive = false;
+    float angularSpeed = 5.0f;
+    bool hasFiredOne = false;
+    // The player's movement controller, found when the scene starts.
+    dusk::Ref<dusk::Component> dizCtrlPlay;
+    bool playerDetected = false;
+    int dificil = 0;
+    float timeJump = 1.0f;
+    float timeDown = 1.0f;
+    dusk::Curve rotaLerpBajada = flatCurve();
+    dusk::Curve lerpBajada = flatCurve();
+    dusk::Curve rotaLerpSube = jumpDefaultCurve();
+    dusk::Curve lerpSubida = jumpDefaultCurve();
+    bool camaralenta = false;
+    float destz = -180.0f;
+    float destzSuelo = 180.0f;
+    bool navegandoLink = false;
+    bool isBusy = false;
+    dusk::Ref<dusk::SceneObject> doll;
+    // The two links between the floor and the ceiling networks.
+    dusk::Ref<dusk::OffMeshLink> navTunel;
+    dusk::Ref<dusk::OffMeshLink> navTunel2;
+    bool cantReturn = true;
+    bool ghoulSit = false;
+    bool estaEnMesa = false;
+    bool stucked = false;
+
+private:
+    void bindGraph();
+    int storedDifficulty() const;
+    void animate(const char* operation, const dusk::EventArg& arg = {});
+    // Reaches an operation that a later part of the creature adds to this
+    // class; until then it says once that the step is skipped.
+    void callLater(const char* operation, bool& warned);
+    void setMusic(bool persiguiendo);
+    void setFloorLinks(bool open);
+    bool onLink() const;
+    const EnemyStats& stats() const;
+    void faceTravelDirection();
+
+    bool warnedTakeOver_ = false;
+    bool warnedKill_ = false;
+    bool warnedRagdoll_ = false;
+};

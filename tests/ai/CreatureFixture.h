@@ -1,0 +1,145 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GraphFixture.h"
+#include "TestKinds.h"
+#include "ai/AiAssetLibrary.h"
+#include "ai/AiComponents.h"
+#include "ai/StateController.h"
+#include "core/CoreComponents.h"
+#include "game/GameComponents.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/audio/SoundLibrary.h"
+#include "platform/base/SettingsStore.h"
+#include "platform/nav/NavBuildSettings.h"
+#include "platform/nav/NavComponents.h"
+#include "platform/nav/NavGeometry.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavSystem.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneLoadOperation.h"
+#include "platform/scene/SceneLoader.h"
+#include "support/TempDir.h"
+
+namespace aitest {
+
+// Records the animation driver operations the controller calls, as
+// "Correr", "Andar", "Parado", "SetCrouched true".
+struct AnimController : dusk::Component {
+    DUSK_COMPONENT(AnimController)
+    static void describe(dusk::TypeBuilder<AnimController>& t) {
+        t.operation("Correr", &AnimController::Correr)
+            .operation("Andar", &AnimController::Andar)
+            .operation("Parado", &AnimController::Parado)
+            .operation("SetCrouched", &AnimController::SetCrouched);
+    }
+    void Correr() { calls.push_back("Correr"); }
+    void Andar() { calls.push_back("Andar"); }
+    void Parado() { calls.push_back("Parado"); }
+    void SetCrouched(bool on) { calls.push_back(on ? "SetCrouched true" : "SetCrouched false"); }
+    std::vector<std::string> calls;
+};
+
+inline const char* const kSounds = R"({
+  "sampleRate": 22050,
+  "sounds": { "error": { "clips": [ { "synth": "tick", "seed": 1 } ] } },
+  "music": { "crossfade": 0.5,
+    "clips": { "Playing": { "synth": "tick", "seed": 2 }, "Chase": { "synth": "tick", "seed": 3 } } }
+})";
+
+// Two floors, z < 5 and z > 7.5, joined only by the two links; three
+// waypoints, the sound manager and the creature. Frames run at a fixed 0.05 s.
+inline std::string creatureScene(const std::string& graphFile) {
+    return R"({
+  "scene": "escenaDark",
+  "objects": [
+    { "name": "Sonidos", "components": [ { "type": "SoundManager" } ] },
+    { "name": "Waypoints", "children": [
+      { "name": "Home", "position": [0, 0, 0], "components": [ { "type": "WayPoint", "fields": { "waitTime": 2 } } ] },
+      { "name": "Back", "position": [4, 0, 0], "components": [ { "type": "WayPoint" } ] },
+      { "name": "Far", "position": [-4, 0, 4], "components": [ { "type": "WayPoint" } ] } ] },
+    { "name": "TunnelA", "tag": "Techo", "children": [ { "name": "From", "position": [6, 0, 4.5] }, { "name": "To", "position": [6, 0, 8.5] } ],
+      "components": [ { "type": "OffMeshLink", "fields": { "startTransform": "From", "endTransform": "To" } } ] },
+    { "name": "TunnelB", "tag": "Suelo", "children": [ { "name": "From", "position": [-6, 0, 4.5] }, { "name": "To", "position": [-6, 0, 8.5] } ],
+      "components": [ { "type": "OffMeshLink", "fields": { "startTransform": "From", "endTransform": "To" } } ] },
+    { "name": "Creature", "position": [2, 0, 2], "components": [
+      { "type": "NavMeshAgent" },
+      { "type": "AnimController" },
+      { "type": "StateController", "fields": { "graph": ")" +
+           graphFile + R"(", "navTunel": "/TunnelA", "navTunel2": "/TunnelB" } } ] }
+  ]
+})";
+}
+
+class CreatureTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 0.05f;
+
+    CreatureTest() {
+        registerCoreComponents(registry);
+        registerGameComponents(registry);
+        registerNavComponents(registry);
+        registerAiComponents(registry);
+        registry.add<AnimController>();
+        registerTestKinds(library.kinds());
+        runtime.setSettings(&settings);
+        runtime.setService(&library);
+        audio.loadSounds(*dusk::SoundLibrary::parse(kSounds, "sounds.json"));
+        dusk::NavGeometry floor;
+        floor.addBox({0, -0.5f, -2.5f}, {10, 0.5f, 7.5f}, 0.0f, dusk::kNavSurfaceFloor);
+        floor.addBox({0, -0.5f, 8.75f}, {10, 0.5f, 1.25f}, 0.0f, dusk::kNavSurfaceFloor);
+        std::string error;
+        EXPECT_TRUE(nav.bake(floor, dusk::NavBuildSettings{}, error)) << error;
+        journal = &calls;
+    }
+    ~CreatureTest() override { journal = nullptr; }
+
+    void writeGraph(const nlohmann::json& graph, const std::string& name = "creature.json") {
+        std::ofstream(dir / name) << graph.dump(2);
+    }
+
+    // Loads the scene; "" on success, else the refusal.
+    std::string loadScene(const std::string& graphFile = "creature.json") {
+        std::ofstream(dir / "escenaDark.json") << creatureScene(graphFile);
+        auto op = runtime.sceneLoader().loadFile(dir / "escenaDark.json");
+        if (!op->succeeded()) return op->error();
+        creature = runtime.find("/Creature")->getComponent<StateController>();
+        anim = runtime.find("/Creature")->getComponent<AnimController>();
+        agent = runtime.find("/Creature")->getComponent<dusk::NavMeshAgent>();
+        return "";
+    }
+    void startCreature(int difficulty, const nlohmann::json& graph = graphFixture()) {
+        settings.setInt("Dificil", difficulty);
+        writeGraph(graph);
+        ASSERT_EQ(loadScene(), "");
+        frame();
+    }
+    void frame(int count = 1) {
+        for (int i = 0; i < count; ++i) runtime.frame(kFrame);
+    }
+    State* state(const char* name) const { return creature->graph.graph->state(name); }
+    size_t musicStarts(const char* clip) const { return backend.playsOf(clip).size(); }
+
+    std::filesystem::path dir = dusk::test::tempDir("ai-creature");
+    dusk::SettingsStore settings{dir / "settings.json"};
+    dusk::ComponentRegistry registry;
+    AiAssetLibrary library{dir};
+    dusk::Runtime runtime{registry};
+    dusk::RecordingAudioBackend backend;
+    dusk::AudioManager audio{backend};
+    dusk::AudioSystem audioSystem{runtime, audio};
+    dusk::NavSystem nav{runtime, dir / "navcache"};
+    std::vector<std::string> calls;
+    StateController* creature = nullptr;
+    AnimController* anim = nullptr;
+    dusk::NavMeshAgent* agent = nullptr;
+};
+
+} // namespace aitest
