@@ -100,6 +100,24 @@ void BM_ThousandPathsAcrossTheHouse(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandPathsAcrossTheHouse)->Unit(benchmark::kMillisecond);
 
+// The creature's look-up of the player on the mesh: the point nearest to a
+// spot within 20 units, and the closest edge to it.
+void BM_SampleWithinTwentyAndClosestEdge(benchmark::State& state) {
+    NavWorld& world = sharedHouse();
+    const auto& rooms = house().roomPoints;
+    std::size_t i = 0;
+    int found = 0;
+    for (auto _ : state) {
+        const glm::vec3 spot = rooms[i++ % rooms.size()] + glm::vec3{0.3f, 1.1f, -0.2f};
+        NavPoint point;
+        NavEdgeHit edge;
+        found += world.samplePosition(spot, 20.0f, point) ? 1 : 0;
+        found += world.findClosestEdge(spot, edge) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(found);
+}
+BENCHMARK(BM_SampleWithinTwentyAndClosestEdge)->Unit(benchmark::kMicrosecond);
+
 // One step of an agent walking from room to room for ever.
 void BM_AgentUpdate(benchmark::State& state) {
     NavWorld& world = sharedHouse();

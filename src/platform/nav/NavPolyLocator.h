@@ -8,10 +8,11 @@ class dtQueryFilter;
 namespace dusk {
 
 // Finds the polygon nearest to a point within a box, as Detour's
-// findNearestPoly does, but passes over whole tiles whose bounds miss the
-// box. Every tile column holds the layers of both networks and of every
-// storey, and the tiles keep no bounding-volume tree (see NavMeshProcess),
-// so most of the polygons Detour would test lie in layers far off in height.
+// findNearestPoly does, but passes over tiles and polygons whose bounds miss
+// the box or lie further off than the best polygon found so far. Every tile
+// column holds the layers of both networks and of every storey, and the
+// tiles keep no bounding-volume tree (see NavMeshProcess), so Detour would
+// measure the distance to most polygons of a wide box.
 class NavPolyLocator {
 public:
     NavPolyLocator(const dtNavMesh& mesh, const dtNavMeshQuery& query) : mesh_(mesh), query_(query) {}
@@ -21,8 +22,17 @@ public:
                       float* nearestPoint) const;
 
 private:
-    void searchTile(const dtMeshTile& tile, const float* center, const float* qmin, const float* qmax,
-                    const dtQueryFilter& filter, dtPolyRef& best, float& bestDistance, float* nearestPoint) const;
+    struct Search {
+        const float* center;
+        float qmin[3];
+        float qmax[3];
+        const dtQueryFilter& filter;
+        dtPolyRef best;
+        float bestDistance;
+        float* nearestPoint;
+    };
+    void searchColumn(int x, int z, Search& search) const;
+    void searchTile(const dtMeshTile& tile, Search& search) const;
 
     const dtNavMesh& mesh_;
     const dtNavMeshQuery& query_;
