@@ -3,6 +3,7 @@
 #include "DevWalker.h"
 #include "core/CoreComponents.h"
 #include "game/GameComponents.h"
+#include "platform/anim/AnimComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/audio/OpenAlBackend.h"
 #include "platform/audio/RecordingAudioBackend.h"
@@ -19,6 +20,7 @@ Game::Game(const Options& options) {
     registerCoreComponents(registry_);
     registerGameComponents(registry_);
     dusk::registerAudioComponents(registry_);
+    dusk::registerAnimComponents(registry_);
     dusk::registerRenderComponents(registry_);
     dusk::registerPhysicsComponents(registry_);
     registry_.add<DevWalker>();
@@ -35,6 +37,7 @@ Game::Game(const Options& options) {
         dusk::Log::error(e.what());
     }
     startPhysics(content);
+    animation_ = std::make_unique<dusk::AnimationSystem>(*runtime_, content);
     startAudio(options.soundDevice, content);
     startRendering(content);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/AudioSystem.h"
@@ -58,4 +59,5 @@ private:
     std::unique_ptr<dusk::AudioBackend> audioBackend_;
     std::unique_ptr<dusk::AudioManager> audio_;
     std::unique_ptr<dusk::AudioSystem> audioSystem_;
+    std::unique_ptr<dusk::AnimationSystem> animation_;  // poses and animation content
 };
