@@ -207,6 +207,11 @@ TEST(NavMeshAgent, MovesItsObjectAtItsBaseOffsetAndTakesUpMovesByOthers) {
     ASSERT_TRUE(runUntil(scene, [&] { return agent.remainingDistance() < 1e-3f; }));
     EXPECT_NEAR(horizontal(body.transform().position(), goal), 0.0f, 0.05f);
     EXPECT_NEAR(body.transform().position().y, 0.5f, 0.06f);
+
+    // A warp onto the ceiling hangs the body its base offset below it at once.
+    ASSERT_TRUE(agent.warp({0.0f, 2.3f, 0.0f}));
+    EXPECT_EQ(agent.network(), NavNetwork::Ceiling);
+    EXPECT_NEAR(body.transform().position().y, kCeilingY - 0.5f, 0.06f);
 }
 
 TEST(NavMeshAgent, StopsAtATechoLinkAndReportsItsOwnerUntilTheScriptCrossesIt) {
