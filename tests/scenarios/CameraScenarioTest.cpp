@@ -19,6 +19,10 @@ TEST(CameraScenarioTest, TheGameCameraFollowsTheEyesAndTurnsWithTheLookSurface) 
     ASSERT_NE(cam, nullptr);
     ASSERT_NE(cam->Shake.get(), nullptr);
     ASSERT_NE(cam->camPickup.get(), nullptr);
+    ASSERT_NE(cam->ragDoll.get(), nullptr);
+    ASSERT_NE(cam->cub1.get(), nullptr);
+    EXPECT_TRUE(cam->ragDoll->isKinematic());
+    EXPECT_FALSE(cam->cub1->enabled());
     EXPECT_EQ(cam->eyesPosition.get(), veldrift::VeliPlayer::Instance()->Eyes.get());
 
     cam->canLook = true;  // what the day's start does
