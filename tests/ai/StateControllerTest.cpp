@@ -1,6 +1,7 @@
 #include "CreatureFixture.h"
 #include "ai/WayPoint.h"
 #include "platform/base/Log.h"
+#include "platform/base/MathUtil.h"
 #include "platform/nav/OffMeshLink.h"
 
 namespace aitest {
@@ -153,6 +154,28 @@ TEST_F(CreatureTest, AStandingCreatureIsStuckOutsideThePoseAndFreeOnceItMoves) {
     frame(10);
     EXPECT_GT(glm::length(agent->velocity()), StateController::kMovingSpeed);
     EXPECT_FALSE(creature->stucked);
+}
+
+TEST_F(CreatureTest, AfterTheUpdatesTheCreatureTurnsTowardItsPathUpsideDownOnTheCeiling) {
+    startCreature(0);
+    creature->SetupAI();
+    const glm::quat standing = dusk::math::fromEuler({0, 30, 0});
+    creature->transform().setRotation(standing);
+    frame(5);
+    EXPECT_LT(dusk::math::angleBetween(creature->transform().rotation(), standing), 0.01f)
+        << "with no way to go the creature keeps its facing";
+
+    creature->TransitionToState(creature->StPatrol);
+    agent->setDestination({8, 0, 0});
+    frame(40);
+    EXPECT_GT(glm::dot(creature->transform().forward(), glm::vec3(1, 0, 0)), 0.99f);
+    EXPECT_GT(creature->transform().up().y, 0.99f);
+
+    creature->invertido = true;
+    agent->setDestination({-8, 0, 0});
+    frame(60);
+    EXPECT_GT(glm::dot(creature->transform().forward(), glm::vec3(-1, 0, 0)), 0.99f);
+    EXPECT_LT(creature->transform().up().y, -0.99f);
 }
 
 TEST_F(CreatureTest, InvestigaSendsTheCreatureToTheNoiseUnlessThePlayerIsKnown) {
