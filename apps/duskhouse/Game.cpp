@@ -3,6 +3,7 @@
 #include "DevWalker.h"
 #include "core/CoreComponents.h"
 #include "game/GameComponents.h"
+#include "interaction/InteractionComponents.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/audio/OpenAlBackend.h"
@@ -19,6 +20,7 @@
 Game::Game(const Options& options) {
     registerCoreComponents(registry_);
     registerGameComponents(registry_);
+    registerInteractionComponents(registry_);
     dusk::registerAudioComponents(registry_);
     dusk::registerAnimComponents(registry_);
     dusk::registerRenderComponents(registry_);
