@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HouseLayout.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -8,9 +9,7 @@
 
 namespace dusk::bench {
 
-// A house-sized static world: a 30 x 30 floor of tiles, ceiling panels, a
-// 6 x 6 grid of rooms with door gaps, furniture in every room, and loose
-// props on the floor. About 2,000 static boxes and 50 dynamic ones.
+// The house layout as a bare physics world with the player's capsule.
 struct HouseWorld {
     HouseWorld();
 

@@ -58,7 +58,6 @@ private:
     std::uint64_t handle_ = 0;
     int layer_ = 0;
     std::string tag_;
-    bool poseWrittenBack_ = false; // a dynamic body's pose went to the object this step
 };
 
 } // namespace dusk

@@ -70,7 +70,6 @@ void PhysicsSystem::add(Collider& c) {
     c.handle_ = desc.userHandle;
     c.layer_ = desc.layer;
     c.tag_ = desc.tag;
-    c.poseWrittenBack_ = false;
     colliders_.push_back(&c);
     byHandle_.emplace(c.handle_, &c);
     if (Rigidbody* body = c.attachedRigidbody(); body != nullptr && body->collider_ == nullptr) bindBody(*body);
@@ -105,25 +104,21 @@ void PhysicsSystem::bindBody(Rigidbody& body) {
 // --- the fixed step ---
 
 void PhysicsSystem::fixedStep(float dt) {
-    syncMoved(true);
+    syncMoved();
     world_.step(dt);
     writeBackPoses();
-    syncMoved(false); // colliders carried along by the bodies that moved
     deliverEvents();
 }
 
-void PhysicsSystem::syncTransforms() { syncMoved(true); }
+void PhysicsSystem::syncTransforms() { syncMoved(); }
 
-void PhysicsSystem::syncMoved(bool includeIdentity) {
+void PhysicsSystem::syncMoved() {
     for (Collider* c : colliders_) {
         Transform& t = c->transform();
-        if (c->poseWrittenBack_) {
-            c->poseWrittenBack_ = false;
-        } else if (t.hasChanged) {
+        if (t.hasChanged) {
             c->followTransform(world_);
             synced_.push_back(&t);
         }
-        if (!includeIdentity) continue;
         const SceneObject& o = c->object();
         if (o.layer() != c->layer_) {
             c->layer_ = o.layer();
@@ -138,12 +133,27 @@ void PhysicsSystem::syncMoved(bool includeIdentity) {
     synced_.clear();
 }
 
+void PhysicsSystem::syncCarried(Transform& moved, const Collider& body) {
+    // Other colliders of the body's object and of its children move with it.
+    for (const auto& component : moved.object().components()) {
+        auto* c = dynamic_cast<Collider*>(component.get());
+        if (c != nullptr && c != &body && c->id_.valid()) c->followTransform(world_);
+    }
+    for (int i = 0; i < moved.childCount(); ++i) {
+        Transform& child = *moved.child(i);
+        syncCarried(child, body);
+        child.hasChanged = false;
+    }
+}
+
 void PhysicsSystem::writeBackPoses() {
     for (const BodyPose& pose : world_.movedBodies()) {
         Collider* c = colliderOf(pose.userHandle);
         if (c == nullptr) continue;
-        c->transform().setPositionAndRotation(pose.position, pose.rotation);
-        c->poseWrittenBack_ = true;
+        Transform& t = c->transform();
+        t.setPositionAndRotation(pose.position, pose.rotation);
+        syncCarried(t, *c);
+        t.hasChanged = false; // the body is already there; setting its pose again would keep it awake
     }
 }
 
@@ -160,11 +170,11 @@ void PhysicsSystem::deliverEvents() {
         Collider* self = colliderOf(e.selfHandle);
         Collider* other = colliderOf(e.otherHandle);
         if (self == nullptr || other == nullptr) continue; // one of them already left and ended the pair
-        if (sameBody(*self, *other)) continue;
         const PairKey key{e.selfHandle, e.otherHandle, e.trigger};
         switch (e.type) {
         case PhysicsEventType::Enter:
-            if (!pairs_.insert(key).second) continue;
+            // A pair that never entered never stays or exits either.
+            if (sameBody(*self, *other) || !pairs_.insert(key).second) continue;
             break;
         case PhysicsEventType::Stay:
             if (!pairs_.contains(key)) continue;

@@ -65,7 +65,8 @@ private:
     };
 
     static bool sameBody(const Collider& a, const Collider& b);
-    void syncMoved(bool includeIdentity);
+    void syncMoved();
+    void syncCarried(Transform& moved, const Collider& body);
     void writeBackPoses();
     void deliverEvents();
     void deliver(PhysicsEventType type, bool trigger, Collider& self, Collider& other, const glm::vec3& point,

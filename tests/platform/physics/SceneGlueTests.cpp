@@ -117,6 +117,10 @@ TEST(PhysicsSceneGlue, DynamicBodiesWritePosesBackAndCarryTheirChildren) {
     EXPECT_EQ(hit->object, &halo);
     EXPECT_NEAR(hit->point.y, 0.35f, 0.03f);
 
+    // Writing the pose back does not count as moving the object: the body falls asleep.
+    scene.frames(150);
+    EXPECT_TRUE(body.isSleeping());
+
     body.addImpulse({0, 2, 0});
     scene.frames(1);
     EXPECT_GT(ball.transform().position().y, 0.26f);
