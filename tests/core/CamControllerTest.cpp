@@ -109,7 +109,7 @@ TEST_F(CamControllerTest, TakingTheCurrentRotationKeepsTheView) {
     EXPECT_LT(math::angleBetween(camTransform().rotation(), before), 0.01f);
 }
 
-TEST_F(CamControllerTest, LookAtPositionTurnsTheYawOnly) {
+TEST_F(CamControllerTest, LookingAtAPointTurnsTheYawOnly) {
     frames(1);
     camTransform().setEulerAngles({20.0f, 0.0f, 5.0f});
     cam->LookAtPosition(camTransform().position() + glm::vec3(-2.0f, 5.0f, 0.0f));  // left and far above
@@ -117,6 +117,13 @@ TEST_F(CamControllerTest, LookAtPositionTurnsTheYawOnly) {
     EXPECT_NEAR(angles.x, 0.0f, 1e-3f);
     EXPECT_NEAR(angles.y, 270.0f, 1e-3f);
     EXPECT_NEAR(angles.z, 0.0f, 1e-3f);
+
+    // The scare's variant turns the player's root instead and puts the camera on the eyes.
+    camTransform().setPosition({9.0f, 9.0f, 9.0f});
+    cam->LookAtJumpSCare(player->position() + glm::vec3(3.0f, 2.0f, 3.0f));
+    EXPECT_NEAR(player->eulerAngles().y, 45.0f, 1e-3f);
+    EXPECT_NEAR(player->eulerAngles().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(camTransform().position(), eyes->position()), 0.0f, 1e-5f);
 }
 
 TEST_F(CamControllerTest, DockingHandsTheRotationToTheDockUntilItFinishes) {
