@@ -23,6 +23,8 @@ void NavMeshObstacle::describe(TypeBuilder<NavMeshObstacle>& t) {
         .field("size", &NavMeshObstacle::size)
         .field("carving", &NavMeshObstacle::carving_)
         .field("moveThreshold", &NavMeshObstacle::moveThreshold)
+        .field("carveOnlyStationary", &NavMeshObstacle::carveOnlyStationary)
+        .field("carvingTimeToStationary", &NavMeshObstacle::carvingTimeToStationary)
         .operation("setCarving", &NavMeshObstacle::setCarving);
 }
 
@@ -47,16 +49,44 @@ NavBoxObstacle NavMeshObstacle::worldBox() const {
     return box;
 }
 
-void NavMeshObstacle::sync(NavWorld& world) {
+bool NavMeshObstacle::movedFrom(const NavBoxObstacle& box, const NavBoxObstacle& from) const {
+    return glm::distance(box.center, from.center) > moveThreshold ||
+           yawDifference(box.yawDegrees, from.yawDegrees) > kTurnThresholdDegrees || box.halfExtents != from.halfExtents;
+}
+
+void NavMeshObstacle::sync(NavWorld& world, float dt) {
     if (!carving_ || !isActiveAndEnabled()) {
         detach();
+        moving_ = false;
         return;
     }
     const NavBoxObstacle box = worldBox();
-    if (world_ == &world && glm::distance(box.center, carved_.center) <= moveThreshold &&
-        yawDifference(box.yawDegrees, carved_.yawDegrees) <= kTurnThresholdDegrees &&
-        box.halfExtents == carved_.halfExtents)
+    if (!moving_) {
+        if (world_ == &world && !movedFrom(box, carved_)) return;
+        if (world_ != &world || !carveOnlyStationary) {
+            carve(world, box);
+            return;
+        }
+        detach();
+        moving_ = true;
+        lastSeen_ = box;
+        stillFor_ = 0.0f;
         return;
+    }
+    // Stillness is judged frame to frame, so any motion restarts the wait.
+    if (box.center != lastSeen_.center || box.yawDegrees != lastSeen_.yawDegrees) {
+        lastSeen_ = box;
+        stillFor_ = 0.0f;
+        return;
+    }
+    stillFor_ += dt;
+    if (stillFor_ >= carvingTimeToStationary) {
+        moving_ = false;
+        carve(world, box);
+    }
+}
+
+void NavMeshObstacle::carve(NavWorld& world, const NavBoxObstacle& box) {
     detach();
     // A refused cut (the world is full) is not tried again until the box moves.
     id_ = world.addObstacle(box);

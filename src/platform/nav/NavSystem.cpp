@@ -42,7 +42,7 @@ bool NavSystem::bake(const NavGeometry& geometry, const NavBuildSettings& settin
     ++bakeCount_;
     // Links first, so agents placed next plan through them.
     for (OffMeshLink* l : links_) l->attach(*world_);
-    for (NavMeshObstacle* o : obstacles_) o->sync(*world_);
+    for (NavMeshObstacle* o : obstacles_) o->sync(*world_, 0.0f);
     world_->update();
     for (NavMeshAgent* a : agents_) a->attach(*world_);
     return true;
@@ -58,9 +58,9 @@ void NavSystem::dropWorld() {
 
 void NavSystem::afterUpdate() {
     if (!world_) return;
-    for (NavMeshObstacle* o : obstacles_) o->sync(*world_);
-    world_->update();
     const float dt = runtime_.time().deltaTime();
+    for (NavMeshObstacle* o : obstacles_) o->sync(*world_, dt);
+    world_->update();
     for (NavMeshAgent* a : agents_) a->step(dt);
 }
 

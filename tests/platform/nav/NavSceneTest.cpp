@@ -108,7 +108,7 @@ TEST(NavMeshSurface, SceneFilesAuthorTheWholeNavigation) {
           "children": [ { "name": "From", "position": [3, 0, 3] }, { "name": "To", "position": [3, 2.5, 3] } ] },
         { "name": "Door", "position": [0, 1, 0],
           "components": [ { "type": "NavMeshObstacle", "fields": { "size": [0.1, 2, 1.6], "carving": true,
-              "moveThreshold": 0.2 } } ] },
+              "moveThreshold": 0.2, "carveOnlyStationary": true, "carvingTimeToStationary": 0.4 } } ] },
         { "name": "Creature", "position": [-3, 0.3, -3],
           "components": [ { "type": "NavMeshAgent", "fields": { "speed": 2, "angularSpeed": 90, "acceleration": 6,
               "stoppingDistance": 0.5, "autoBraking": false, "baseOffset": 0.3, "autoTraverseOffMeshLink": false,
@@ -337,16 +337,26 @@ TEST(NavMeshObstacle, PathsGoRoundAnOpenDoorAndStraightThroughOnceItCloses) {
     EXPECT_EQ(path.corners.size(), 2u);
     EXPECT_NEAR(path.length(), 6.0f, 0.05f);
 
-    // Open again, then swung aside: the cut follows the leaf.
+    // Open again, then carried across another way: while it moves it cuts
+    // nothing, and once it has stood still for a while it cuts where it stands.
     obstacle.setEnabled(true);
     obstacle.setCarving(true);
     scene.frames(1);
     agent.calculatePath({-3.0f, 0.0f, 0.0f}, path);
     EXPECT_GT(path.length(), 6.5f);
-    door.transform().setPosition({0.0f, 1.0f, 3.5f});
-    scene.frames(1);
+    const glm::vec3 across{2.0f, 0.0f, 3.0f};
+    NavPath other;
+    for (int i = 1; i <= 10; ++i) {
+        door.transform().setPosition({0.0f, 1.0f, 0.3f * static_cast<float>(i)});
+        scene.frames(1);
+        EXPECT_FALSE(obstacle.isCarved());
+    }
+    scene.frames(30);  // 0.6 s standing still
+    EXPECT_TRUE(obstacle.isCarved());
     agent.calculatePath({-3.0f, 0.0f, 0.0f}, path);
     EXPECT_NEAR(path.length(), 6.0f, 0.05f);
+    ASSERT_TRUE(scene.nav.world()->findPath({-2.0f, 0.0f, 3.0f}, across, other) == NavPathStatus::Complete);
+    EXPECT_GT(other.length(), 4.5f);
 }
 
 } // namespace
