@@ -11,10 +11,23 @@
 
 class AiKindRegistry;
 
-// Reads and checks a creature graph file. Anything wrong (a broken
-// reference, an unknown kind or field, a missing forced state, fewer than
-// four difficulty stats, a waypoint list under two entries) throws
-// dusk::LoadError naming the file and the place in it.
+// Reads and checks a creature graph file:
+//
+//   "stats":      { "Easy": { "attackRange", "lookRange", "searchDuration", "walkSpeed", "runSpeed" }, ... }
+//   "statsGoul":  [ stats names for difficulties 0, 1, 2, 3 ]
+//   "decisions":  { "Name": { "kind": "KindName", ...the kind's fields } }
+//   "actions":    { "Name": { "kind": "KindName", ...the kind's fields } }
+//   "states":     { "Name": { "actions": [names], "sceneGizmoColor": [r, g, b(, a)],
+//                             "transitions": [ { "decision", "trueState", "falseState" } ] } }
+//   "controller": { "remainState", "StAttack", "StInvest", "StChase", "StPatrol",
+//                   "StCinema", "StPose", "StSaltos": state names }
+//   "waypoints":  { "WpTecho": [scene paths], "WpSuelo": [scene paths] }
+//   "curves":     { "rotaLerpBajada" | "lerpBajada" | "rotaLerpSube" | "lerpSubida": [[time, value], ...] }
+//
+// Anything wrong (an unknown key, kind or field, a name that refers to
+// nothing, a missing forced state, fewer than four difficulty stats, a
+// waypoint list under two entries) throws dusk::LoadError naming the file
+// and the place in it.
 class AiGraphLoader {
 public:
     explicit AiGraphLoader(const AiKindRegistry& kinds) : kinds_(kinds) {}
