@@ -1,6 +1,9 @@
 #include "DevWalker.h"
 
+#include "platform/base/MathUtil.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/OperationCall.h"
+#include "platform/scene/BuildContext.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
@@ -11,7 +14,35 @@ void DevWalker::describe(dusk::TypeBuilder<DevWalker>& t) {
     t.field("speed", &DevWalker::speed).field("runFactor", &DevWalker::runFactor).field("climbSpeed", &DevWalker::climbSpeed);
 }
 
+namespace {
+
+// Sets an authored bool of a component known only by name, as a scene would.
+void setAuthoredFlag(dusk::Runtime& runtime, std::string_view type, const char* field, bool value) {
+    dusk::Component* target = runtime.findComponent(type);
+    const dusk::ComponentType* info = runtime.registry().find(type);
+    const dusk::FieldInfo* f = info != nullptr ? info->field(field) : nullptr;
+    if (target == nullptr || f == nullptr) return;
+    dusk::BuildContext ctx(runtime, target->object().scene(), "DevWalker", nullptr);
+    f->apply(*target, nlohmann::json(value), ctx);
+}
+
+} // namespace
+
+void DevWalker::placeView(dusk::Runtime& runtime, const glm::vec3& feet, float yaw, float pitch) {
+    for (const auto& o : runtime.activeScene().objects()) {
+        if (o->compareTag("Player") && o->transform().parent() == nullptr) o->transform().setPosition(feet);
+    }
+    const glm::quat look = dusk::math::fromEuler({pitch, yaw, 0.0f});
+    if (dusk::Component* controller = runtime.findComponent("CamController")) {
+        controller->transform().setRotation(look);
+        dusk::callOperation(runtime, *controller, "UpdateCameraToCurrentRotation");
+    } else if (auto* world = runtime.service<dusk::RenderWorld>(); world != nullptr && !world->camerasByDepth().empty()) {
+        world->camerasByDepth().front()->transform().setRotation(look);
+    }
+}
+
 void DevWalker::start() {
+    if (runtime().findComponent("GameGestor") == nullptr) setAuthoredFlag(runtime(), "CamController", "canLook", true);
     if (runtime().findComponent("ControlPlayer") != nullptr) {
         setEnabled(false);
         return;

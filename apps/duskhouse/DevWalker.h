@@ -6,12 +6,17 @@
 // A stand-in for the player controller while it does not exist yet: moves
 // the player's root (tag "Player") through the house with the movement
 // axes, along the view's heading, and up and down with "Jump" and
-// "Crouch" (no gravity, no walls). It steps aside by itself once the scene
-// has a real player controller.
+// "Crouch" (no gravity, no walls). Without a game manager to start the
+// day it also lets the camera controller look. It steps aside by itself
+// once the scene has a real player controller.
 class DevWalker : public dusk::Component {
     DUSK_COMPONENT(DevWalker)
 public:
     static void describe(dusk::TypeBuilder<DevWalker>& t);
+
+    // Puts the player's feet at `feet` and turns the view to `yaw` and
+    // `pitch` degrees (for screenshots of a given spot).
+    static void placeView(dusk::Runtime& runtime, const glm::vec3& feet, float yaw, float pitch);
 
     void start() override;
     void update() override;

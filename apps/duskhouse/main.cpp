@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "DevWalker.h"
 #include "Game.h"
 #include "GameWindow.h"
 #include "platform/scene/FrameClock.h"
@@ -19,6 +20,8 @@ struct Arguments {
     float frameTime = 0.0f;  // 0: the mode's default
     std::string screenshot;
     WindowOptions window;
+    bool hasView = false;
+    float view[5] = {0, 0, 0, 0, 0}; // feet x, y, z, yaw, pitch
     bool ok = true;
 };
 
@@ -33,7 +36,8 @@ void usage() {
                  "  --screenshot FILE  save the last frame as PNG (windowed; give --frames too)\n"
                  "  --size WxH         window size (default 1280x720)\n"
                  "  --fullscreen       start fullscreen (F11 switches)\n"
-                 "  --no-vsync         do not wait for the display's refresh\n");
+                 "  --no-vsync         do not wait for the display's refresh\n"
+                 "  --view X,Y,Z,YAW,PITCH  start with the player's feet there, looking that way\n");
 }
 
 Arguments parse(int argc, char** argv) {
@@ -57,6 +61,10 @@ Arguments parse(int argc, char** argv) {
             if (a.frameTime <= 0.0f) a.ok = false;
         } else if (arg == "--screenshot" && hasValue) {
             a.screenshot = argv[++i];
+        } else if (arg == "--view" && hasValue) {
+            a.hasView = std::sscanf(argv[++i], "%f,%f,%f,%f,%f", &a.view[0], &a.view[1], &a.view[2], &a.view[3],
+                                    &a.view[4]) == 5;
+            a.ok = a.ok && a.hasView;
         } else if (arg == "--size" && hasValue) {
             if (std::sscanf(argv[++i], "%dx%d", &a.window.size.x, &a.window.size.y) != 2 || a.window.size.x <= 0 ||
                 a.window.size.y <= 0)
@@ -92,6 +100,10 @@ int runWindowed(const Arguments& args) {
         return 1;
     }
     if (!game.loadScene(args.scene)) return 1;
+    if (args.hasView) {
+        game.runtime().frame(0.0f); // the scene's start-up places the player first
+        DevWalker::placeView(game.runtime(), {args.view[0], args.view[1], args.view[2]}, args.view[3], args.view[4]);
+    }
     return window->run(args.frames < 0 ? 0 : args.frames, args.frameTime, args.screenshot);
 }
 

@@ -1,0 +1,112 @@
+// The test house as the game draws it: whole frames at 1280x720 (game
+// logic, physics and the GL frame under whatever driver the display offers,
+// llvmpipe here), and the CPU cost of turning the scene's render components
+// into a frame's sorted draw list.
+#include "DevWalker.h"
+#include "Game.h"
+#include "platform/render/MeshCache.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/window/Window.h"
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "AllocationCounter.h"
+
+namespace {
+
+using namespace dusk;
+
+// The hall from the front door, looking down the corridor past the open doors.
+void startInTheHall(Game& game) {
+    game.runtime().frame(0.0f);
+    DevWalker::placeView(game.runtime(), {0.0f, 0.0f, 0.2f}, 0.0f, 6.0f);
+    for (int i = 0; i < 5; ++i) game.runtime().frame(1.0f / 60.0f);
+}
+
+void BM_HouseFrame(benchmark::State& state) {
+    Game game({.soundDevice = false});
+    auto window = Window::open({.size = {1280, 720}, .resizable = false, .vsync = false});
+    if (!window) {
+        state.SkipWithError("no display");
+        return;
+    }
+    auto renderer = Renderer::create({.qualityLevel = static_cast<int>(state.range(0)),
+                                      .antiAliasingSamples = static_cast<int>(state.range(1))});
+    if (!renderer || !game.loadScene("escenaDark")) {
+        state.SkipWithError("renderer or scene did not start");
+        return;
+    }
+    game.renderWorld().qualityLevel = static_cast<int>(state.range(0));
+    game.renderWorld().antiAliasing = static_cast<int>(state.range(1));
+    RenderSystem render(*renderer, game.renderWorld(), DUSK_CONTENT_DIR);
+    render.setTargetSize(window->drawableSize());
+    game.runtime().addSystem(&render);
+    startInTheHall(game);
+    std::vector<InputEvent> events;
+    for (auto _ : state) {
+        game.runtime().frame(1.0f / 60.0f);
+        window->swapBuffers();
+        glFinish();
+        events.clear();
+        window->pollEvents(events);
+    }
+    game.runtime().removeSystem(&render);
+    state.counters["draws"] = renderer->stats().drawCalls;
+    state.counters["triangles"] = renderer->stats().triangles;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HouseFrame)
+    ->ArgNames({"quality", "msaa"})
+    ->Args({0, 0})
+    ->Args({2, 0})
+    ->Args({2, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+void BM_HouseDrawList(benchmark::State& state) {
+    Game game({.soundDevice = false});
+    if (!game.loadScene("escenaDark")) {
+        state.SkipWithError("scene did not load");
+        return;
+    }
+    startInTheHall(game);
+    // Fake GPU handles: the CPU half needs only the meshes' bounds.
+    std::uint32_t next = 1;
+    MeshCache meshes(
+        [&](const MeshData& m, const std::string&) {
+            MeshHandle h;
+            h.id = next++;
+            h.indexCount = static_cast<std::uint32_t>(m.indices.size());
+            h.bounds = m.bounds();
+            return h;
+        },
+        [](MeshHandle) {});
+    DrawList list;
+    RenderQueue queue;
+    const QualitySettings quality = QualitySettings::forLevel(2);
+    auto build = [&] {
+        game.renderWorld().fill(list, meshes, {1280.0f, 720.0f});
+        queue.build(list, quality, 16.0f / 9.0f);
+    };
+    build();
+    long before = bench::heapAllocations();
+    for (auto _ : state) {
+        build();
+        benchmark::DoNotOptimize(queue.world().opaque.data());
+    }
+    state.counters["renderers"] = static_cast<double>(list.renderers.size());
+    state.counters["drawn"] = static_cast<double>(queue.world().opaque.size());
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HouseDrawList)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,371 @@
+#!/usr/bin/env python3
+"""Writes content/templates/house.json: the test house as one template tree.
+
+The house is described here in metres (y up, z forward) as floors, walls with
+openings, stairs and furniture; every solid piece gets a box mesh, a material
+from content/render/materials.json and a box collider of the same size.
+Run it again after changing the layout: python3 tools/content/make_house.py
+"""
+import json
+import math
+import os
+
+T = 0.12     # wall thickness
+H = 2.8      # storey height (floor to ceiling)
+BASE = -3.0  # basement floor level
+DOOR_H = 2.05
+
+pieces = []
+
+
+def r(v):
+    return round(v, 3)
+
+
+def solid(name, centre, size, material, layer, rotation=None, collider=True):
+    o = {"name": name, "layer": layer, "position": [r(c) for c in centre]}
+    if rotation:
+        o["rotation"] = rotation
+    comps = [{"type": "MeshFilter", "fields": {"size": [r(s) for s in size]}},
+             {"type": "MeshRenderer", "fields": {"material": material}}]
+    if collider:
+        comps.append({"type": "BoxCollider", "fields": {"size": [r(s) for s in size]}})
+    o["components"] = comps
+    return o
+
+
+def shape(name, centre, kind, size, material, layer="Furniture", rotation=None):
+    o = {"name": name, "layer": layer, "position": [r(c) for c in centre]}
+    if rotation:
+        o["rotation"] = rotation
+    o["components"] = [{"type": "MeshFilter", "fields": {"shape": kind, "size": [r(s) for s in size]}},
+                       {"type": "MeshRenderer", "fields": {"material": material}}]
+    return o
+
+
+def slab(name, x0, x1, z0, z1, top, thickness, material, layer="Floor"):
+    return solid(name, ((x0 + x1) / 2, top - thickness / 2, (z0 + z1) / 2), (x1 - x0, thickness, z1 - z0),
+                 material, layer)
+
+
+def wall(name, axis, at, a, b, y0, height, material, openings=()):
+    """A wall along `axis` ('x' or 'z') on the line `axis-other = at`, from a to b.
+    Openings are (start, end, bottom, top) along the wall; doors have bottom 0."""
+    out = []
+    cuts = sorted(openings)
+    spans = []
+    pos = a
+    for (s, e, bottom, top) in cuts:
+        spans.append((pos, s, 0.0, height))          # full-height piece before the opening
+        if top < height:
+            spans.append((s, e, top, height))        # lintel
+        if bottom > 0:
+            spans.append((s, e, 0.0, bottom))        # sill
+        pos = e
+    spans.append((pos, b, 0.0, height))
+    for i, (s, e, lo, hi) in enumerate(spans):
+        if e - s < 0.01:
+            continue
+        length, mid, h = e - s, (s + e) / 2, hi - lo
+        cy = y0 + lo + h / 2
+        if axis == 'x':
+            centre, size = (mid, cy, at), (length, h, T)
+        else:
+            centre, size = (at, cy, mid), (T, h, length)
+        out.append(solid(f"{name}{i}", centre, size, material, "Walls"))
+    return out
+
+
+def door(name, axis, at, s, e, y0, open_degrees, swing=1):
+    """A frame round the opening s..e and a door panel hinged at s, opened by open_degrees
+    (None: an empty doorway)."""
+    w = e - s
+    out = []
+    if axis == 'x':
+        jamb = (0.08, DOOR_H, T + 0.06)
+        out.append(solid(f"{name}JambA", (s - 0.04, y0 + DOOR_H / 2, at), jamb, "DarkWood", "Walls", collider=False))
+        out.append(solid(f"{name}JambB", (e + 0.04, y0 + DOOR_H / 2, at), jamb, "DarkWood", "Walls", collider=False))
+        out.append(solid(f"{name}Head", ((s + e) / 2, y0 + DOOR_H + 0.04, at), (w + 0.16, 0.08, T + 0.06),
+                         "DarkWood", "Walls", collider=False))
+        yaw = None if open_degrees is None else 90.0 - open_degrees * swing  # closed: along +x from the hinge
+    else:
+        jamb = (T + 0.06, DOOR_H, 0.08)
+        out.append(solid(f"{name}JambA", (at, y0 + DOOR_H / 2, s - 0.04), jamb, "DarkWood", "Walls", collider=False))
+        out.append(solid(f"{name}JambB", (at, y0 + DOOR_H / 2, e + 0.04), jamb, "DarkWood", "Walls", collider=False))
+        out.append(solid(f"{name}Head", (at, y0 + DOOR_H + 0.04, (s + e) / 2), (T + 0.06, 0.08, w + 0.16),
+                         "DarkWood", "Walls", collider=False))
+        yaw = None if open_degrees is None else open_degrees * swing  # closed: along +z from the hinge
+    if open_degrees is None:
+        return out
+    a = math.radians(yaw)
+    hx, hz = (s, at) if axis == 'x' else (at, s)
+    pw = w - 0.03
+    cx, cz = hx + math.sin(a) * pw / 2, hz + math.cos(a) * pw / 2
+    panel = solid(f"{name}Door", (cx, y0 + (DOOR_H - 0.02) / 2, cz), (0.045, DOOR_H - 0.02, pw), "DoorWood", "Doors",
+                  rotation=[0, r(yaw), 0])
+    kx, kz = hx + math.sin(a) * (pw - 0.08), hz + math.cos(a) * (pw - 0.08)
+    nx, nz = math.cos(a) * 0.04, -math.sin(a) * 0.04
+    knob = shape(f"{name}Knob", (kx + nx, y0 + 0.98, kz + nz), "Sphere", (0.06, 0, 0), "Brass", "Doors")
+    return out + [panel, knob]
+
+
+def window(name, axis, at, s, e, y0, sill=0.9, top=2.1, outside=1):
+    """Glass and a frame in a wall opening; moonlight comes in through it."""
+    w, h = e - s, top - sill
+    mid = (s + e) / 2
+    out = []
+    if axis == 'x':
+        out.append(solid(f"{name}Glass", (mid, y0 + sill + h / 2, at), (w, h, 0.02), "NightGlass", "Walls"))
+        out.append(solid(f"{name}Bar", (mid, y0 + sill + h / 2, at - 0.02 * outside), (0.05, h, 0.04), "DarkWood",
+                         "Walls", collider=False))
+        out.append(solid(f"{name}Sill", (mid, y0 + sill - 0.03, at - 0.08 * outside), (w + 0.2, 0.05, 0.2),
+                         "DarkWood", "Walls", collider=False))
+        light_at = (mid, y0 + top - 0.3, at - 0.6 * outside)
+    else:
+        out.append(solid(f"{name}Glass", (at, y0 + sill + h / 2, mid), (0.02, h, w), "NightGlass", "Walls"))
+        out.append(solid(f"{name}Bar", (at - 0.02 * outside, y0 + sill + h / 2, mid), (0.04, h, 0.05), "DarkWood",
+                         "Walls", collider=False))
+        out.append(solid(f"{name}Sill", (at - 0.08 * outside, y0 + sill - 0.03, mid), (0.2, 0.05, w + 0.2),
+                         "DarkWood", "Walls", collider=False))
+        light_at = (at - 0.6 * outside, y0 + top - 0.3, mid)
+    out.append(light(f"{name}Moon", light_at, [0.45, 0.55, 0.85], 0.7, 4.5))
+    return out
+
+
+def light(name, at, colour, intensity, range_):
+    return {"name": name, "position": [r(c) for c in at],
+            "components": [{"type": "Light", "fields": {"type": "Point", "colour": colour, "intensity": intensity,
+                                                          "range": range_}}]}
+
+
+def group(name, at, children, rotation=None):
+    o = {"name": name, "position": [r(c) for c in at], "children": children}
+    if rotation:
+        o["rotation"] = rotation
+    return o
+
+
+def table(name, at, w, d, h=0.76, material="TableWood", yaw=0):
+    legs = [solid(f"Leg{i}", (sx * (w / 2 - 0.06), (h - 0.04) / 2, sz * (d / 2 - 0.06)), (0.06, h - 0.04, 0.06),
+                  material, "Furniture", collider=False)
+            for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
+    top = solid("Top", (0, h - 0.02, 0), (w, 0.04, d), material, "Furniture", collider=False)
+    body = {"name": "Body", "layer": "Furniture", "position": [0, r(h / 2), 0],
+            "components": [{"type": "BoxCollider", "fields": {"size": [r(w), r(h), r(d)]}}]}
+    return group(name, at, [top] + legs + [body], [0, yaw, 0] if yaw else None)
+
+
+def chair(name, at, yaw):
+    return {"template": "Chair", "name": name, "position": [r(c) for c in at], "rotation": [0, yaw, 0]}
+
+
+# ---------------------------------------------------------------- ground floor
+G = 0.0
+# Floors (0.2 thick; their undersides are the basement's ceiling).
+pieces += [
+    slab("FloorHall", -1.2, 1.2, -2, 10, G, 0.2, "FloorBoards"),
+    slab("FloorLiving", 1.2, 7, -2, 4, G, 0.2, "FloorBoards"),
+    slab("FloorStudy", -6, -1.2, -2, 5, G, 0.2, "FloorBoards"),
+    slab("FloorBath", -6, -1.2, 5, 10, G, 0.2, "FloorTiles"),
+    # Kitchen floor round the stair well (x 5.9..7, z 5..9).
+    slab("FloorKitchenA", 1.2, 5.9, 4, 10, G, 0.2, "FloorTiles"),
+    slab("FloorKitchenB", 5.9, 7, 4, 5, G, 0.2, "FloorTiles"),
+    slab("FloorKitchenC", 5.9, 7, 9, 10, G, 0.2, "FloorTiles"),
+    # A one-step dais in the study under the window.
+    slab("StudyStep", -6, -4.6, -1, 3, G + 0.17, 0.17, "FloorBoards"),
+]
+pieces.append(slab("Ceiling", -6 - T / 2, 7 + T / 2, -2 - T / 2, 10 + T / 2, G + H + 0.15, 0.15, "Ceiling", "Walls"))
+
+# Outer walls, with the front door behind the start point and windows.
+pieces += wall("WallSouth", 'x', -2, -6 - T / 2, 7 + T / 2, G, H, "Wallpaper",
+               [(-0.5, 0.5, 0, DOOR_H), (3.2, 4.6, 0.9, 2.1), (-4.4, -3.2, 0.9, 2.1)])
+pieces += door("FrontDoor", 'x', -2, -0.5, 0.5, G, 0)
+pieces += window("LivingWindow", 'x', -2, 3.2, 4.6, G, outside=-1)
+pieces += window("StudyWindowS", 'x', -2, -4.4, -3.2, G, outside=-1)
+pieces += wall("WallNorth", 'x', 10, -6 - T / 2, 7 + T / 2, G, H, "Plaster", [(2.6, 3.8, 1.0, 2.1)])
+pieces += window("KitchenWindow", 'x', 10, 2.6, 3.8, G, sill=1.0)
+pieces += wall("WallWest", 'z', -6, -2, 10, G, H, "Wallpaper", [(0.5, 1.7, 1.07, 2.1)])
+pieces += window("StudyWindow", 'z', -6, 0.5, 1.7, G, sill=1.07, outside=-1)
+pieces += wall("WallEast", 'z', 7, -2, 10, G, H, "Wallpaper")
+
+# Inner walls and doors off the hall.
+pieces += wall("HallWest", 'z', -1.2, -2, 10, G, H, "Wallpaper", [(1.0, 1.9, 0, DOOR_H), (7.0, 7.9, 0, DOOR_H)])
+pieces += door("StudyDoor", 'z', -1.2, 1.0, 1.9, G, -75)
+pieces += door("BathDoor", 'z', -1.2, 7.0, 7.9, G, -20)
+pieces += wall("HallEast", 'z', 1.2, -2, 10, G, H, "Wallpaper", [(0.4, 1.3, 0, DOOR_H), (6.0, 6.9, 0, DOOR_H)])
+pieces += door("LivingDoor", 'z', 1.2, 0.4, 1.3, G, 100)
+pieces += door("KitchenDoor", 'z', 1.2, 6.0, 6.9, G, None)
+pieces += wall("LivingKitchen", 'x', 4, 1.2, 7, G, H, "Plaster", [(4.6, 5.5, 0, DOOR_H)])
+pieces += door("PantryDoor", 'x', 4, 4.6, 5.5, G, 60)
+pieces += wall("StudyBath", 'x', 5, -6, -1.2, G, H, "Plaster")
+
+# Hall furniture: a side table with a lamp, a picture, a runner rug.
+pieces += [
+    solid("HallRug", (0, G + 0.005, 3.5), (1.0, 0.01, 7.0), "RugRed", "Floor", collider=False),
+    table("HallTable", (-0.9, G, 4.3), 0.4, 1.0, 0.8, "DarkWood"),
+    shape("HallVase", (-0.9, G + 0.92, 4.1), "Cylinder", (0.14, 0.24, 0), "Porcelain"),
+    solid("HallPictureFrame", (1.13, G + 1.6, 3.6), (0.04, 0.7, 0.9), "DarkWood", "Walls", collider=False),
+    solid("HallPicture", (1.105, G + 1.6, 3.6), (0.012, 0.58, 0.78), "OldCanvas", "Walls", collider=False),
+    solid("HallClock", (-1.0, G + 1.0, 8.8), (0.35, 2.0, 0.45), "DarkWood", "Furniture"),
+    shape("HallClockFace", (-0.82, G + 1.6, 8.8), "Cylinder", (0.26, 0.01, 0), "Porcelain", rotation=[0, 0, 90]),
+]
+
+# Living room: sofa, armchair, low table with a candle, bookshelf, rug, fireplace.
+pieces += [
+    solid("LivingRug", (4.1, G + 0.005, 1.0), (2.6, 0.01, 1.8), "RugGreen", "Floor", collider=False),
+    group("Sofa", (4.1, G, -1.45), [
+        solid("Seat", (0, 0.22, 0), (2.0, 0.44, 0.8), "Velvet", "Furniture"),
+        solid("Back", (0, 0.62, -0.32), (2.0, 0.5, 0.16), "Velvet", "Furniture"),
+        solid("ArmL", (-0.92, 0.55, 0), (0.16, 0.3, 0.8), "Velvet", "Furniture"),
+        solid("ArmR", (0.92, 0.55, 0), (0.16, 0.3, 0.8), "Velvet", "Furniture"),
+    ]),
+    group("Armchair", (2.3, G, 1.6), [
+        solid("Seat", (0, 0.22, 0), (0.8, 0.44, 0.8), "Velvet", "Furniture"),
+        solid("Back", (-0.32, 0.65, 0), (0.16, 0.55, 0.8), "Velvet", "Furniture"),
+    ], [0, 20, 0]),
+    table("LowTable", (4.1, G, 0.6), 1.1, 0.6, 0.45),
+    shape("Candle", (4.35, G + 0.52, 0.55), "Cylinder", (0.05, 0.14, 0), "Wax"),
+    shape("CandleFlame", (4.35, G + 0.61, 0.55), "Sphere", (0.025, 0, 0), "Flame"),
+    light("CandleLight", (4.35, G + 0.7, 0.55), [1.0, 0.62, 0.3], 0.9, 4.5),
+    group("Bookshelf", (6.75, G, 1.6), [
+        solid("Case", (0, 1.0, 0), (0.36, 2.0, 1.6), "DarkWood", "Furniture"),
+        solid("BooksA", (-0.08, 1.42, -0.3), (0.22, 0.26, 0.8), "Books", "Furniture", collider=False),
+        solid("BooksB", (-0.08, 0.92, 0.25), (0.22, 0.26, 1.0), "BooksGreen", "Furniture", collider=False),
+        solid("BooksC", (-0.08, 0.42, -0.1), (0.22, 0.26, 1.2), "Books", "Furniture", collider=False),
+    ]),
+    group("Fireplace", (4.1, G, 3.8), [
+        solid("Mantel", (0, 1.1, 0), (1.6, 0.1, 0.34), "Stone", "Furniture", collider=False),
+        solid("SideL", (-0.6, 0.55, 0), (0.4, 1.1, 0.3), "Stone", "Furniture"),
+        solid("SideR", (0.6, 0.55, 0), (0.4, 1.1, 0.3), "Stone", "Furniture"),
+        solid("Hearth", (0, 0.04, -0.15), (1.7, 0.08, 0.6), "Stone", "Floor"),
+        solid("Soot", (0, 0.5, 0.1), (0.8, 0.9, 0.1), "Soot", "Furniture", collider=False),
+    ]),
+    {"name": "Dust", "position": [4.0, 1.3, 0.8],
+     "components": [{"type": "ParticleSystem", "fields": {"settings": {
+         "rate": 8, "lifetime": 6, "speed": 0.04, "spread": 1, "emitRadius": 1.4, "startSize": 0.012,
+         "endSize": 0.012, "startColour": [0.9, 0.85, 0.75, 0.45], "endColour": [0.9, 0.85, 0.75, 0],
+         "maxParticles": 80}}}]},
+]
+
+# Kitchen: counter along the north wall, a table with chairs, a stove, the stair railing.
+pieces += [
+    solid("Counter", (3.6, G + 0.45, 9.62), (4.6, 0.9, 0.6), "KitchenCabinet", "Furniture"),
+    solid("CounterTop", (3.6, G + 0.92, 9.62), (4.7, 0.04, 0.64), "Stone", "Furniture", collider=False),
+    solid("Sink", (3.2, G + 0.9, 9.62), (0.6, 0.05, 0.45), "Metal", "Furniture", collider=False),
+    solid("Stove", (1.6, G + 0.45, 8.2), (0.6, 0.9, 0.6), "Metal", "Furniture"),
+    solid("Fridge", (6.55, G + 0.9, 4.45), (0.7, 1.8, 0.65), "Porcelain", "Furniture"),
+    table("KitchenTable", (3.4, G, 6.6), 1.4, 0.85),
+    chair("ChairA", (2.5, G, 6.6), 90),
+    chair("ChairB", (4.3, G, 6.4), -90),
+    chair("ChairC", (3.3, G, 5.8), 10),
+    shape("Bowl", (3.2, G + 0.8, 6.7), "Sphere", (0.22, 0, 0), "Porcelain"),
+    shape("OldKey", (3.8, G + 0.77, 6.5), "Capsule", (0.02, 0.12, 0), "Brass", rotation=[90, 30, 0]),
+    {"name": "KeySparkle", "position": [3.8, G + 0.82, 6.5],
+     "components": [{"type": "ParticleSystem", "fields": {"settings": {
+         "rate": 5, "lifetime": 1.2, "speed": 0.08, "spread": 1, "emitRadius": 0.05, "startSize": 0.02,
+         "endSize": 0.004, "maxParticles": 16}}}]},
+    solid("RailWest", (5.93, G + 0.5, 7.0), (0.05, 1.0, 4.0), "DarkWood", "Walls"),
+    solid("RailNorth", (6.45, G + 0.5, 8.97), (1.1, 1.0, 0.05), "DarkWood", "Walls"),
+    solid("RailPost", (5.93, G + 0.55, 5.02), (0.09, 1.1, 0.09), "DarkWood", "Walls"),
+    {"name": "CellarPlate", "position": [5.9, G + 1.15, 5.02], "rotation": [0, 90, 0],
+     "children": [
+         solid("Plate", (0, 0, 0.0), (0.42, 0.12, 0.015), "Brass", "Walls", collider=False),
+         {"name": "Writing", "position": [0, -0.028, -0.012],
+          "components": [{"type": "WorldText", "fields": {
+              "text": "S\u00d3TANO", "size": 0.075, "colour": [0.12, 0.09, 0.05, 1]}}]}]},
+]
+
+# Study: desk, bed, wardrobe; bathroom: tub and basin.
+pieces += [
+    table("Desk", (-5.3, G + 0.17, 1.1), 0.7, 1.3, 0.76, "DarkWood"),
+    chair("DeskChair", (-4.7, G, 1.2), -90),
+    shape("DeskLamp", (-5.4, G + 1.05, 0.6), "Cylinder", (0.12, 0.3, 0), "Brass"),
+    solid("Paper", (-5.2, G + 0.94, 1.2), (0.3, 0.004, 0.22), "Paper", "Furniture", collider=False),
+    group("Bed", (-3.0, G, 3.9), [
+        solid("Frame", (0, 0.25, 0), (1.5, 0.5, 2.0), "DarkWood", "Furniture"),
+        solid("Mattress", (0, 0.55, 0.05), (1.4, 0.14, 1.85), "Linen", "Furniture", collider=False),
+        solid("Head", (0, 0.75, 0.98), (1.5, 1.0, 0.06), "DarkWood", "Furniture"),
+        solid("Blanket", (0, 0.63, -0.3), (1.46, 0.04, 1.2), "RugRed", "Furniture", collider=False),
+    ], [0, 90, 0]),
+    solid("Wardrobe", (-1.65, G + 1.05, -1.3), (0.6, 2.1, 1.1), "DarkWood", "Furniture"),
+    solid("Tub", (-4.8, G + 0.3, 9.2), (1.7, 0.6, 0.8), "Porcelain", "Furniture"),
+    solid("TubWater", (-4.8, G + 0.55, 9.2), (1.5, 0.02, 0.6), "DarkWater", "Furniture", collider=False),
+    solid("Basin", (-2.0, G + 0.85, 9.7), (0.6, 0.15, 0.45), "Porcelain", "Furniture"),
+    shape("BasinStand", (-2.0, G + 0.4, 9.7), "Cylinder", (0.16, 0.8, 0), "Porcelain"),
+    solid("Mirror", (-2.0, G + 1.55, 9.93), (0.5, 0.7, 0.02), "NightGlass", "Walls", collider=False),
+]
+
+# ---------------------------------------------------------------- stairs
+for i in range(14):
+    top = G - 0.2 * (i + 1)
+    z0 = 5.0 + 0.28 * i
+    pieces.append(solid(f"Step{i:02d}", (6.45, (top + BASE) / 2, z0 + 0.14), (1.1, top - BASE, 0.28), "StairWood",
+                        "Floor"))
+
+# ---------------------------------------------------------------- basement
+pieces += [
+    slab("BasementFloor", 1.2, 7, 2, 10, BASE, 0.2, "Stone"),
+    # The basement's ceiling, open over the stairs (x 5.9..7, z 5..9).
+    slab("BasementCeilingA", 1.2, 5.9, 2, 10, G - 0.2, 0.02, "Ceiling", "Walls"),
+    slab("BasementCeilingB", 5.9, 7, 2, 5, G - 0.2, 0.02, "Ceiling", "Walls"),
+    slab("BasementCeilingC", 5.9, 7, 9, 10, G - 0.2, 0.02, "Ceiling", "Walls"),
+]
+pieces += wall("CellarSouth", 'x', 2, 1.2 - T / 2, 7 + T / 2, BASE, H - 0.2, "Stone")
+pieces += wall("CellarNorth", 'x', 10, 1.2 - T / 2, 7 + T / 2, BASE, H - 0.2, "Stone")
+pieces += wall("CellarWest", 'z', 1.2, 2, 10, BASE, H - 0.2, "Stone")
+pieces += wall("CellarEast", 'z', 7, 2, 10, BASE, H - 0.2, "Stone")
+pieces += [
+    solid("StairSide", (5.86, (BASE + G - 0.2) / 2, 7.0), (0.08, G - 0.2 - BASE, 4.0), "Plaster", "Walls"),
+    group("Shelves", (1.55, BASE, 5.5), [
+        solid("Frame", (0, 0.9, 0), (0.5, 1.8, 2.0), "OldWood", "Furniture"),
+        solid("Jars", (0.05, 1.28, -0.4), (0.3, 0.22, 0.9), "Jars", "Furniture", collider=False),
+    ]),
+    {"template": "Crate", "name": "CrateA", "position": [2.2, BASE, 8.9], "rotation": [0, 12, 0]},
+    {"template": "Crate", "name": "CrateB", "position": [2.3, BASE + 0.6, 8.85], "rotation": [0, -8, 0]},
+    {"template": "Crate", "name": "CrateC", "position": [3.1, BASE, 9.2], "rotation": [0, 40, 0]},
+    shape("Boiler", (6.4, BASE + 0.8, 2.7), "Cylinder", (0.8, 1.6, 0), "Metal"),
+    {"name": "BoilerBody", "layer": "Furniture", "position": [6.4, BASE + 0.8, 2.7],
+     "components": [{"type": "BoxCollider", "fields": {"size": [0.8, 1.6, 0.8]}}]},
+    table("Workbench", (4.0, BASE, 2.5), 1.8, 0.7, 0.9, "OldWood"),
+    group("Ladder", (4.6, BASE, 9.75), [
+        shape("RailL", (-0.22, 1.25, 0), "Cylinder", (0.05, 2.6, 0), "OldWood"),
+        shape("RailR", (0.22, 1.25, 0), "Cylinder", (0.05, 2.6, 0), "OldWood"),
+    ] + [solid(f"Rung{k}", (0, 0.3 + 0.3 * k, 0), (0.44, 0.035, 0.035), "OldWood", "Furniture", collider=False)
+         for k in range(8)], [-12, 0, 0]),
+    shape("Bulb", (3.6, G - 0.45, 5.5), "Sphere", (0.08, 0, 0), "Bulb", "Walls"),
+    shape("BulbCord", (3.6, G - 0.32, 5.5), "Cylinder", (0.01, 0.25, 0), "Metal", "Walls"),
+    light("BulbLight", (3.6, G - 0.6, 5.5), [1.0, 0.78, 0.45], 0.45, 4.5),
+]
+
+templates = {
+    "House": {"name": "House", "children": pieces},
+    "Chair": {"name": "Chair", "children": [
+        solid("Seat", (0, 0.45, 0), (0.44, 0.04, 0.44), "DarkWood", "Furniture", collider=False),
+        solid("Back", (0, 0.72, -0.2), (0.44, 0.5, 0.04), "DarkWood", "Furniture", collider=False),
+    ] + [solid(f"Leg{i}", (sx * 0.19, 0.225, sz * 0.19), (0.04, 0.45, 0.04), "DarkWood", "Furniture", collider=False)
+         for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])] + [
+        {"name": "Body", "layer": "Furniture", "position": [0, 0.45, 0],
+         "components": [{"type": "BoxCollider", "fields": {"size": [0.44, 0.9, 0.44]}}]}]},
+    "Crate": {"name": "Crate", "children": [
+        solid("Box", (0, 0.3, 0), (0.6, 0.6, 0.6), "CrateWood", "Furniture")]},
+}
+
+
+def dump(value, indent=0):
+    """JSON with one scene object per line, so the file reads as a list of pieces."""
+    pad = "  " * indent
+    if isinstance(value, dict) and "children" in value and indent < 8:
+        head = {k: v for k, v in value.items() if k != "children"}
+        text = json.dumps(head, ensure_ascii=False)[:-1]
+        inner = ",\n".join(pad + "  " + dump(c, indent + 1) for c in value["children"])
+        return text + (", " if len(head) else "") + '"children": [\n' + inner + "\n" + pad + "]}"
+    return json.dumps(value, ensure_ascii=False)
+
+
+root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+out = os.path.join(root, "content", "templates", "house.json")
+with open(out, "w", encoding="utf-8") as f:
+    f.write("{\n\"templates\": {\n")
+    f.write(",\n".join(f'"{name}": ' + dump(t, 0) for name, t in templates.items()))
+    f.write("\n}\n}\n")
+print(os.path.normpath(out), len(pieces), "pieces")
