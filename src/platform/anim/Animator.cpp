@@ -36,6 +36,11 @@ void Animator::awake() {
 }
 
 void Animator::setController(std::shared_ptr<const AnimatorController> asset) {
+    if (stepping_) {
+        pendingController_ = std::move(asset);
+        hasPendingController_ = true;
+        return;
+    }
     controller.file = asset != nullptr ? asset->file : std::string();
     controller.asset = std::move(asset);
     playback_ = controller ? std::make_unique<ControllerPlayback>(*controller.asset) : nullptr;
@@ -169,7 +174,10 @@ void Animator::advancePose(float dt) {
     if (p.inTransition() && p.source().state >= 0) fireEvents(p.source());
     fireEvents(p.current());
     stepping_ = false;
-    if (hasPendingPlay_) {
+    if (hasPendingController_) {
+        hasPendingController_ = false;
+        setController(std::move(pendingController_));
+    } else if (hasPendingPlay_) {
         hasPendingPlay_ = false;
         playback_->play(pendingPlay_, *this);
     }

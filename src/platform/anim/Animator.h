@@ -30,6 +30,8 @@ public:
 
     void awake() override;
 
+    // Takes effect at once, or after the frame's step when called from a clip
+    // event or an enter callback.
     void setController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controllerAsset() const { return controller.get(); }
 
@@ -80,6 +82,8 @@ private:
     bool stepping_ = false;
     bool hasPendingPlay_ = false;
     AnimTarget pendingPlay_;
+    bool hasPendingController_ = false;
+    std::shared_ptr<const AnimatorController> pendingController_;
     std::vector<glm::vec4> pose_, from_, to_, frozen_;
     Ref<Transform> head_;
     int headChannel_ = -1;

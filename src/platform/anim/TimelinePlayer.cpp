@@ -66,11 +66,13 @@ SceneObject* TimelinePlayer::resolve(std::string_view path) const {
 }
 
 void TimelinePlayer::bind() {
-    // Targets are looked up on each play: a cinematic may move objects made after the scene loaded.
+    // Missing targets are looked up again on each play: a cinematic may move
+    // objects made after the scene loaded. Bound tracks stay as they are, so
+    // a play from inside a clip event leaves the playing track alone.
     bound_ = true;
-    tracks_.clear();
-    tracks_.resize(timeline->tracks.size());
+    if (tracks_.size() != timeline->tracks.size()) tracks_.resize(timeline->tracks.size());
     for (size_t i = 0; i < tracks_.size(); ++i) {
+        if (tracks_[i].target) continue;
         const TimelineTrack& spec = timeline->tracks[i];
         SceneObject* target = resolve(spec.target);
         if (target == nullptr) {
@@ -83,11 +85,13 @@ void TimelinePlayer::bind() {
 }
 
 void TimelinePlayer::pose(double previous, double now) {
-    for (size_t i = 0; i < tracks_.size(); ++i) {
+    const int play = plays_;
+    for (size_t i = 0; i < tracks_.size() && plays_ == play; ++i) {
         SceneObject* target = tracks_[i].target.get();
         if (target == nullptr) continue;
         for (const TimelineItem& item : timeline->tracks[i].items) {
-            if (item.start > now) break;
+            // A clip event that played or stopped this timeline ends the pass.
+            if (item.start > now || plays_ != play) break;
             const bool last = &item == &timeline->tracks[i].items.back() || (&item + 1)->start > now;
             // Items passed over in this step still play out their end (and its events).
             if (!last && item.end() <= previous) continue;
