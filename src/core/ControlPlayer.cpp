@@ -14,6 +14,8 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace veldrift {
 
@@ -63,6 +65,8 @@ void ControlPlayer::describe(dusk::TypeBuilder<ControlPlayer>& t) {
         .field("walkMadera", &ControlPlayer::walkMadera)
         .field("walkPiedra", &ControlPlayer::walkPiedra)
         .field("pushPower", &ControlPlayer::pushPower)
+        .field("imgsentado", &ControlPlayer::imgsentado)
+        .field("imgdepie", &ControlPlayer::imgdepie)
         .operation("unDockThePlayer", &ControlPlayer::unDockThePlayer)
         .operation("enableMovement", &ControlPlayer::enableMovement)
         .operation("disableMovement", &ControlPlayer::disableMovement)
@@ -107,6 +111,38 @@ void ControlPlayer::start() {
     }
     cumulativeStepCycleCount = 0.0f;
     nextStepInCycle = 0.0f;
+    invoke("CogeBotonSentarse", kCrouchButtonDelay, [this] { takeCrouchButton(); });
+}
+
+namespace {
+
+dusk::ui::Button* findCrouchButton(const dusk::Transform& at) {
+    if (at.object().name() == "Crouch") {
+        if (auto* button = at.object().getComponent<dusk::ui::Button>()) return button;
+    }
+    for (int i = 0; i < at.childCount(); ++i) {
+        if (dusk::ui::Button* found = findCrouchButton(*at.child(i))) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ControlPlayer::takeCrouchButton() {
+    for (const dusk::SceneObject* root : runtime().activeScene().roots()) {
+        dusk::ui::Button* button = findCrouchButton(root->transform());
+        if (button == nullptr) continue;
+        sentarse = dusk::Ref<dusk::ui::Button>(button);
+        imgBotonSentado = dusk::Ref<dusk::ui::Image>(button->getComponent<dusk::ui::Image>());
+        button->onClick.addListener([self = dusk::Ref<ControlPlayer>(this)] {
+            if (self) self->Sentarse();
+        });
+        return;
+    }
+}
+
+void ControlPlayer::showCrouchIcon(dusk::ui::Picture picture) {
+    if (imgBotonSentado) imgBotonSentado->picture = picture;
 }
 
 // --- every frame: landing, crouch, height and docking ---
@@ -396,13 +432,16 @@ void ControlPlayer::Sentarse() {
     if (input == nullptr) return;
     if (isCrouching) {
         input->QuitaSentado();
+        showCrouchIcon(imgdepie);
     } else {
         input->DoSentarse();
+        showCrouchIcon(imgsentado);
     }
 }
 
 void ControlPlayer::SiqueSientas() {
     if (InputManager* input = InputManager::Instance()) input->DoSentarse();
+    showCrouchIcon(imgsentado);
     if (m_CharacterController == nullptr) return;
     m_CharacterController->setHeight(crouchingHeight);
     StepCrouch = kStepCrouched;

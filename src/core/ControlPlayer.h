@@ -9,10 +9,15 @@
 #include "core/LerpControlledBob.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/Picture.h"
 
 namespace dusk {
 class CharacterController;
 struct ControllerColliderHit;
+namespace ui {
+class Button;
+class Image;
+} // namespace ui
 } // namespace dusk
 
 namespace veldrift {
@@ -76,6 +81,10 @@ public:
     dusk::CharacterController* m_CharacterController = nullptr;
     bool m_PreviouslyGrounded = false;
     std::int32_t tipoSuelo = 0;
+    dusk::Ref<dusk::ui::Button> sentarse;
+    dusk::Ref<dusk::ui::Image> imgBotonSentado;
+    dusk::ui::Picture imgsentado = dusk::ui::Picture::None;
+    dusk::ui::Picture imgdepie = dusk::ui::Picture::None;
     bool isCrouching = false;
     float standingHeight = 0.0f;
     float crouchingHeight = 0.0f;
@@ -116,6 +125,8 @@ public:
     // Where the eye point rests while crouched or docked.
     static constexpr glm::vec3 kCrouchedEyes{0.0f, 0.28f, -0.15f};
     static constexpr float kHeadroomRay = 0.95f;
+    // The HUD exists a moment after the scene starts; its crouch button is looked up then.
+    static constexpr float kCrouchButtonDelay = 0.6f;
 
 private:
     void moveHeightToward(float target, float deltaTime);
@@ -134,6 +145,8 @@ private:
     void updateCameraPosition(float speed);
     void onControllerHit(const dusk::ControllerColliderHit& hit);
     void reportNoise();
+    void takeCrouchButton();
+    void showCrouchIcon(dusk::ui::Picture picture);
 
     int axisHorizontal_ = -1;
     int axisVertical_ = -1;

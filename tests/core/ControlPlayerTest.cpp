@@ -10,6 +10,8 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "support/PhysicsScene.h"
 
 namespace veldrift {
@@ -300,6 +302,28 @@ TEST(ControlPlayer, PushesALooseBoxButNeverTheOneUnderfoot) {
         const glm::vec3 v = underBody.velocity();
         ASSERT_LT(glm::length(glm::vec2(v.x, v.z)), 0.05f) << "frame " << i;
     }
+}
+
+TEST(ControlPlayer, TheHudCrouchButtonHoldsAndReleasesTheCrouch) {
+    PlayerWorld w;
+    SceneObject& hud = w.scene.object("InGameHud");
+    SceneObject& crouchButton = w.scene.object("Crouch", {}, &w.scene.object("Controls", {}, &hud));
+    auto& button = w.scene.add<dusk::ui::Button>(crouchButton);
+    auto& image = w.scene.add<dusk::ui::Image>(crouchButton);
+    w.control->crouchAsToggle = false;
+    w.control->imgsentado = dusk::ui::Picture::Crouch;
+    w.control->imgdepie = dusk::ui::Picture::ArrowUp;
+    w.scene.frames(30); // the button is taken 0.6 s after the scene started
+    ASSERT_EQ(w.control->sentarse.get(), &button);
+
+    button.press();
+    w.scene.frames(30);
+    EXPECT_TRUE(w.control->isSit());
+    EXPECT_EQ(image.picture, dusk::ui::Picture::Crouch);
+    button.press();
+    w.scene.frames(30);
+    EXPECT_FALSE(w.control->isSit());
+    EXPECT_EQ(image.picture, dusk::ui::Picture::ArrowUp);
 }
 
 } // namespace
