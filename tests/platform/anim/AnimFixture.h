@@ -21,7 +21,8 @@ public:
         t.operation("Paso", &AnimReceiver::Paso)
             .operation("WaveDone", &AnimReceiver::WaveDone)
             .operation("PickPose", &AnimReceiver::PickPose)
-            .operation("Cue", &AnimReceiver::Cue);
+            .operation("Cue", &AnimReceiver::Cue)
+            .operation("Glow", &AnimReceiver::Glow);
     }
     void Paso(int foot) { calls.push_back("Paso " + std::to_string(foot)); }
     void WaveDone() { calls.push_back("WaveDone"); }
@@ -31,11 +32,13 @@ public:
         if (Animator* a = getComponent<Animator>()) a->SetInteger("poseID", poseToPick);
     }
     void Cue(const std::string& what) { calls.push_back("Cue " + what); }
+    void Glow(float value) { glow = value; }
 
     int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
 
     std::vector<std::string> calls;
     int poseToPick = 0;
+    float glow = -1.0f;
 };
 
 // A runtime with the animation system on the real content folder, and the

@@ -5,6 +5,8 @@
 
 #include "AnimFixture.h"
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/anim/ClipFile.h"
+#include "platform/anim/ContentJson.h"
 #include "platform/anim/TimelinePlayer.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneLoadOperation.h"
@@ -46,6 +48,30 @@ TEST_F(PlayersTest, AClipPlayerPlaysANamedOnceClipToItsLastPose) {
     LogCapture log;
     p.Play("Dance");
     EXPECT_TRUE(log.contains("AnimationPlayer on /Figure: no clip 'Dance' in"));
+}
+
+TEST_F(PlayersTest, FloatTracksFeedTheirOperationLinearlyOrSmoothly) {
+    const auto clips = ClipFile::read(parseContentJson(R"({ "clips": {
+        "Linear": { "length": 1, "tracks": [ { "property": "float", "component": "AnimReceiver", "operation": "Glow",
+                                               "keys": [[0, 1], [1, 0]] } ] },
+        "Smooth": { "length": 1, "tracks": [ { "property": "float", "component": "AnimReceiver", "operation": "Glow",
+                                               "interpolation": "smooth", "keys": [[0, 1], [1, 0]] } ] } } })",
+                                                        "glow.json"),
+                                      "glow.json", registry);
+    struct Case {
+        const char* clip;
+        float atQuarter;  // smooth eases out of the first key: 1 - smoothstep(0.25)
+    };
+    for (const Case c : {Case{"Linear", 0.75f}, Case{"Smooth", 0.84375f}}) {
+        SCOPED_TRACE(c.clip);
+        AnimationPlayer& p = *makePlayer(c.clip);
+        p.clips.asset = clips;
+        p.Play(c.clip);
+        frames(1, 0.25f);
+        EXPECT_NEAR(receiver(p).glow, c.atQuarter, 1e-5f);
+        frames(4, 0.25f);
+        EXPECT_NEAR(receiver(p).glow, 0.0f, 1e-6f);
+    }
 }
 
 class TimelinePlayersTest : public PlayersTest {
