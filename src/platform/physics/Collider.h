@@ -56,6 +56,7 @@ private:
     PhysicsSystem* system_ = nullptr;
     ColliderId id_{};
     std::uint64_t handle_ = 0;
+    std::size_t index_ = 0; // in the system's list, for removal in constant time
     int layer_ = 0;
     std::string tag_;
 };

@@ -7,7 +7,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Runtime.h"
 
-#include <algorithm>
 
 namespace dusk {
 
@@ -70,6 +69,7 @@ void PhysicsSystem::add(Collider& c) {
     c.handle_ = desc.userHandle;
     c.layer_ = desc.layer;
     c.tag_ = desc.tag;
+    c.index_ = colliders_.size();
     colliders_.push_back(&c);
     byHandle_.emplace(c.handle_, &c);
     if (Rigidbody* body = c.attachedRigidbody(); body != nullptr && body->collider_ == nullptr) bindBody(*body);
@@ -84,10 +84,9 @@ void PhysicsSystem::remove(Collider& c) {
     c.releaseFrom(world_);
     c.id_ = {};
     byHandle_.erase(c.handle_);
-    if (const auto it = std::find(colliders_.begin(), colliders_.end(), &c); it != colliders_.end()) {
-        *it = colliders_.back();
-        colliders_.pop_back();
-    }
+    colliders_[c.index_] = colliders_.back();
+    colliders_[c.index_]->index_ = c.index_;
+    colliders_.pop_back();
     if (carriedBody) bindBody(*body); // another collider of the object may carry it now
 }
 
