@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/base/Log.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -7,6 +9,8 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/scene/SceneLoadOperation.h"
+#include "platform/scene/SceneLoader.h"
 #include "support/PhysicsScene.h"
 
 namespace dusk {
@@ -266,6 +270,51 @@ TEST(PhysicsSceneGlue, CharacterControllerReportsHitBodiesAndEntersTriggers) {
     const auto own = scene.physics.physics().rayCast({-2, 3, 0.0f}, {0, -1, 0}, 5, 1u, false);
     ASSERT_TRUE(own);
     EXPECT_EQ(own->collider, &cc);
+}
+
+std::shared_ptr<SceneLoadOperation> loadSceneText(Runtime& runtime, const std::string& objects) {
+    const char* tmp = std::getenv("DUSK_TEST_TMP");
+    const auto dir = std::filesystem::path(tmp != nullptr ? tmp : "/tmp");
+    std::filesystem::create_directories(dir);
+    const auto file = dir / ("physics-scene-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << R"({ "scene": "PhysicsFixture", "objects": [ )" << objects << " ] }";
+    return runtime.sceneLoader().loadFile(file);
+}
+
+TEST(PhysicsSceneGlue, SceneFilesAuthorTheComponents) {
+    PhysicsScene scene;
+    const auto op = loadSceneText(scene.runtime, R"(
+      { "name": "Beam", "position": [0, 2, 0], "components": [
+          { "type": "CapsuleCollider", "fields": { "radius": 0.1, "height": 6, "direction": "Z" } } ] },
+      { "name": "Crate", "position": [5, 0.5, 0], "components": [
+          { "type": "MeshCollider", "fields": { "primitive": "Cube" } } ] },
+      { "name": "Ball", "position": [-5, 3, 0], "components": [
+          { "type": "SphereCollider", "fields": { "radius": 0.2, "center": [0, 0.1, 0] } },
+          { "type": "Rigidbody", "fields": { "mass": 3, "useGravity": false, "velocity": [1, 0, 0] } } ] },
+      { "name": "Off", "components": [ { "type": "BoxCollider", "enabled": false } ] },
+      { "name": "Walker", "position": [0, 5, 5], "components": [
+          { "type": "CharacterController", "fields": { "height": 1.6, "radius": 0.3, "stepOffset": 0.2 } } ] })");
+    ASSERT_TRUE(op->succeeded()) << op->error();
+    scene.frames(1);
+    const Physics& physics = scene.physics.physics();
+    const auto beam = physics.rayCast({0, 5, 2.8f}, {0, -1, 0}, 5);
+    ASSERT_TRUE(beam);
+    EXPECT_EQ(beam->object->name(), "Beam");
+    EXPECT_TRUE(physics.rayCast({5, 3, 0}, {0, -1, 0}, 5));
+    std::vector<Collider*> off;
+    EXPECT_EQ(physics.overlapSphere({0, 0, 0}, 0.4f, off), 0u);
+    Rigidbody* ball = scene.runtime.find("/Ball")->getComponent<Rigidbody>();
+    EXPECT_EQ(ball->mass(), 3.0f);
+    EXPECT_NEAR(ball->velocity().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(scene.runtime.find("/Ball")->transform().position().y, 3.0f, 1e-4f) << "no gravity";
+    auto* walker = scene.runtime.find("/Walker")->getComponent<CharacterController>();
+    EXPECT_EQ(walker->height(), 1.6f);
+    EXPECT_EQ(walker->stepOffset(), 0.2f);
+
+    const auto refused = loadSceneText(scene.runtime, R"(
+      { "name": "Odd", "components": [ { "type": "MeshCollider", "fields": { "primitive": "Torus" } } ] })");
+    EXPECT_FALSE(refused->succeeded());
+    EXPECT_NE(refused->error().find("/Odd: MeshCollider.primitive"), std::string::npos) << refused->error();
 }
 
 } // namespace
