@@ -165,7 +165,8 @@ void Runtime::destroy(SceneObject* object) {
 }
 
 void Runtime::destroy(Component* component) {
-    if (component == nullptr || component->destroyRequested_) return;
+    // A component of an object on its way out goes with the object.
+    if (component == nullptr || component->destroyRequested_ || component->object().destroyRequested()) return;
     component->destroyRequested_ = true;
     pendingComponentDestroys_.push_back(component);
 }
@@ -178,14 +179,16 @@ void Runtime::processDestroys() {
         for (Component* c : components) destroyNow(*c);
         std::vector<SceneObject*> objects;
         objects.swap(pendingObjectDestroys_);
+        // Decided before anything is freed: an object whose ancestor is in
+        // the same batch goes with that ancestor.
+        std::vector<SceneObject*> roots;
         for (SceneObject* o : objects) {
-            // A parent destroyed in the same batch may already have freed it.
-            if (std::any_of(objects.begin(), objects.end(),
-                            [&](SceneObject* other) { return other != o && o->transform().isChildOf(other->transform()); })) {
-                continue;
+            if (std::none_of(objects.begin(), objects.end(),
+                             [&](SceneObject* other) { return other != o && o->transform().isChildOf(other->transform()); })) {
+                roots.push_back(o);
             }
-            destroyNow(*o);
         }
+        for (SceneObject* o : roots) destroyNow(*o);
     }
     if (listsDirty_) {
         listsDirty_ = false;
@@ -237,10 +240,12 @@ void Runtime::destroyNow(SceneObject& root) {
 }
 
 void Runtime::destroyScene(Scene& scene) {
-    for (SceneObject* root : scene.roots()) {
-        root->destroyRequested_ = true;
-        destroyNow(*root);
-    }
+    // Everything here goes now: requests still pending for these objects
+    // are answered, and destruction hooks cannot queue them again.
+    for (const auto& o : scene.objects()) o->destroyRequested_ = true;
+    std::erase_if(pendingObjectDestroys_, [&](SceneObject* o) { return &o->scene() == &scene; });
+    std::erase_if(pendingComponentDestroys_, [&](Component* c) { return &c->object().scene() == &scene; });
+    for (SceneObject* root : scene.roots()) destroyNow(*root);
     processDestroys();
 }
 

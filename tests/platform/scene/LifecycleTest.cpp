@@ -102,6 +102,33 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrame) {
     EXPECT_TRUE(take().empty());
 }
 
+TEST_F(LifecycleTest, ManyObjectsDestroyedInOneFrameAreEachFreedOnce) {
+    HookRecorder* first = make("first");
+    HookRecorder* second = make("second");
+    HookRecorder* parent = make("parent");
+    HookRecorder* child = make("child", &parent->transform());
+    runtime.frame(0.01f);
+    take();
+    // A child asked for before its parent, and two unrelated roots.
+    for (HookRecorder* r : {child, first, parent, second}) runtime.destroy(&r->object());
+    runtime.frame(0.01f);
+    const auto j = take();
+    for (const char* label : {"first.destroy", "second.destroy", "parent.destroy", "child.destroy"}) {
+        EXPECT_EQ(std::count(j.begin(), j.end(), label), 1) << label;
+    }
+    EXPECT_EQ(runtime.activeScene().objectCount(), 0);
+}
+
+TEST_F(LifecycleTest, ASceneSwitchAnswersDestructionsStillPending) {
+    HookRecorder* doomed = make("doomed");
+    runtime.frame(0.01f);
+    take();
+    runtime.destroy(&doomed->object());
+    runtime.replaceActiveScene(std::make_unique<Scene>(runtime, "Next"));
+    const auto j = take();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "doomed.destroy"), 1);
+}
+
 TEST_F(LifecycleTest, ComponentsCreatedDuringUpdateStartBeforeTheirFirstUpdate) {
     struct Spawner : Component {
         bool done = false;
