@@ -13,9 +13,15 @@
 namespace dusk {
 
 const std::vector<Camera*>& RenderWorld::camerasByDepth() {
+    // Insertion sort: stable (equal depths keep their order), a handful of
+    // cameras, and no scratch buffer to allocate every frame.
     sortedCameras_.assign(cameras_.begin(), cameras_.end());
-    std::stable_sort(sortedCameras_.begin(), sortedCameras_.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (std::size_t i = 1; i < sortedCameras_.size(); ++i) {
+        Camera* c = sortedCameras_[i];
+        std::size_t j = i;
+        for (; j > 0 && sortedCameras_[j - 1]->depth > c->depth; --j) sortedCameras_[j] = sortedCameras_[j - 1];
+        sortedCameras_[j] = c;
+    }
     return sortedCameras_;
 }
 
