@@ -1,9 +1,12 @@
 #include "Game.h"
 
 #include "DevWalker.h"
+#include "ai/AiComponents.h"
 #include "core/CoreComponents.h"
 #include "game/GameComponents.h"
 #include "interaction/InteractionComponents.h"
+#include "platform/nav/NavComponents.h"
+#include "platform/nav/NavSystem.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/audio/OpenAlBackend.h"
@@ -21,6 +24,8 @@ Game::Game(const Options& options) {
     registerCoreComponents(registry_);
     registerGameComponents(registry_);
     registerInteractionComponents(registry_);
+    registerNavComponents(registry_);
+    registerAiComponents(registry_);
     dusk::registerAudioComponents(registry_);
     dusk::registerAnimComponents(registry_);
     dusk::registerRenderComponents(registry_);
@@ -39,6 +44,9 @@ Game::Game(const Options& options) {
         dusk::Log::error(e.what());
     }
     startPhysics(content);
+    startNavigation(options.navCacheFolder);
+    creatureGraphs_ = std::make_unique<AiAssetLibrary>(content);
+    runtime_->setService(creatureGraphs_.get());
     animation_ = std::make_unique<dusk::AnimationSystem>(*runtime_, content);
     startAudio(options.soundDevice, content);
     startRendering(content);
@@ -59,6 +67,11 @@ void Game::startRendering(const std::filesystem::path& content) {
 void Game::startPhysics(const std::filesystem::path& content) {
     const dusk::LayerMatrixLoad layers = dusk::LayerMatrixFile::load(content / "physics" / "layers.json");
     physics_ = std::make_unique<dusk::PhysicsSystem>(*runtime_, layers.matrix.value_or(dusk::LayerMatrix{}));
+}
+
+void Game::startNavigation(const std::filesystem::path& cacheFolder) {
+    navigation_ = std::make_unique<dusk::NavSystem>(
+        *runtime_, cacheFolder.empty() ? dusk::NavSystem::defaultCacheFolder() : cacheFolder);
 }
 
 void Game::startAudio(bool soundDevice, const std::filesystem::path& content) {

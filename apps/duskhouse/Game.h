@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ai/AiAssetLibrary.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioManager.h"
@@ -16,6 +17,7 @@
 #include "platform/window/Application.h"
 
 namespace dusk {
+class NavSystem;
 class PhysicsSystem;
 }
 
@@ -27,6 +29,7 @@ public:
     struct Options {
         std::filesystem::path settingsFile;  // empty: the player's usual location
         bool soundDevice = true;             // false: sounds are only recorded (headless runs, tests)
+        std::filesystem::path navCacheFolder; // empty: the player's cache folder
     };
 
     explicit Game(const Options& options);
@@ -45,6 +48,7 @@ public:
 
 private:
     void startPhysics(const std::filesystem::path& content);
+    void startNavigation(const std::filesystem::path& cacheFolder);
     void startAudio(bool soundDevice, const std::filesystem::path& content);
     void startRendering(const std::filesystem::path& content);
 
@@ -54,8 +58,10 @@ private:
     dusk::MaterialLibrary materials_;
     std::unique_ptr<dusk::RenderWorld> renderWorld_;
     dusk::Application application_;
+    std::unique_ptr<AiAssetLibrary> creatureGraphs_;  // for the whole game: assets keep their changes
     std::unique_ptr<dusk::Runtime> runtime_;
     std::unique_ptr<dusk::PhysicsSystem> physics_;  // goes before the runtime: colliders let go of it first
+    std::unique_ptr<dusk::NavSystem> navigation_;
     std::unique_ptr<dusk::AudioBackend> audioBackend_;
     std::unique_ptr<dusk::AudioManager> audio_;
     std::unique_ptr<dusk::AudioSystem> audioSystem_;

@@ -17,8 +17,13 @@ void InteractionManagerScript::refreshHUDData() {
     d.zoomedIn = cameraZoomedIn;
     const auto* dock = currentDock ? currentDock->getComponent<InteractableDockScript>() : nullptr;
     d.dockedRightNow = dock != nullptr;
-    d.currentDockHint = dock != nullptr ? dock->DockHintText() : std::string();
-    d.currentUndockHint = dock != nullptr ? dock->UnDockHintText() : std::string();
+    if (dock != nullptr) {
+        d.currentDockHint = dock->DockHintText();
+        d.currentUndockHint = dock->UnDockHintText();
+    } else {
+        d.currentDockHint.clear();
+        d.currentUndockHint.clear();
+    }
     d.dockTransitionHappeningRightNow = dockingInProgress;
     d.heldType = getHeldObjectType();
     d.lookedAtType = lookedAtType();
