@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Game.h"
+#include "core/CamController.h"
+#include "core/ControlPlayer.h"
+#include "core/VeliPlayer.h"
+#include "interaction/InteractionManagerScript.h"
+#include "interaction/InventoryManagerScript.h"
+#include "interaction/VelInteraccionActivar.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Transform.h"
+
+namespace {
+
+using veldrift::BaseInteraccion;
+using veldrift::InteractionManagerScript;
+using veldrift::InventoryManagerScript;
+
+// The player in the test house's kitchen, handling the props the way a
+// player does: stand somewhere, look at a thing, press a button.
+class InteractionScenarioTest : public ::testing::Test {
+protected:
+    InteractionScenarioTest() {
+        EXPECT_TRUE(game.loadScene("escenaDark"));
+        frames(5);
+        manager()->EndCutscene(false);  // what the game manager does when the day starts
+        veldrift::CamController::Instance()->canLook = true;
+    }
+
+    static std::filesystem::path settingsFile() {
+        const char* tmp = std::getenv("DUSK_TEST_TMP");
+        return std::filesystem::path(tmp != nullptr ? tmp : "/tmp") /
+               ("interaction-scenario-" + std::to_string(::getpid()) + ".json");
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) game.runtime().frame(1.0f / 60.0f);
+    }
+    // Stands the player at a spot on the floor and turns the view onto a point.
+    void standAndLook(const glm::vec3& feet, const glm::vec3& target) {
+        auto* player = veldrift::VeliPlayer::Instance();
+        player->transform().setPosition(feet + glm::vec3(0.0f, 0.95f, 0.0f));
+        frames(3);
+        veldrift::CamController* cam = veldrift::CamController::Instance();
+        const glm::vec3 eye = player->Eyes->position();
+        const glm::vec3 d = target - eye;
+        cam->desiredX = glm::degrees(std::atan2(d.x, d.z));
+        cam->desiredY = glm::degrees(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)));
+        frames(40);
+    }
+    void press(const char* button) {
+        game.runtime().input().pressButton(button);
+        frames(1);
+        game.runtime().input().releaseButton(button);
+        frames(2);
+    }
+    InteractionManagerScript* manager() { return InteractionManagerScript::Instance(); }
+    dusk::SceneObject* find(const char* path) { return game.runtime().find(path); }
+    const veldrift::VelHUDData& hud() { return manager()->GetHUDData(); }
+
+    Game game{{.settingsFile = settingsFile(), .soundDevice = false}};
+};
+
+TEST_F(InteractionScenarioTest, TheMugIsTakenThrownAndPutBackOnTheTable) {
+    const glm::vec3 onTable = find("/Props/Mug")->transform().position();
+    standAndLook({2.2f, 0.0f, 5.6f}, onTable);
+    EXPECT_EQ(hud().lookedAtType, BaseInteraccion::PICKUP);
+    EXPECT_EQ(hud().lookedAtInteractionString, "A chipped mug");
+
+    press("Interact");
+    ASSERT_NE(manager()->getHeldObject(), nullptr);
+    EXPECT_EQ(manager()->getHeldObject()->name(), "Mug");
+    EXPECT_EQ(hud().heldType, BaseInteraccion::PICKUP);
+
+    // Thrown toward the open kitchen, it lands on the floor.
+    standAndLook({2.2f, 0.0f, 5.6f}, {2.2f, 0.3f, 8.0f});
+    press("Drop");
+    EXPECT_EQ(manager()->getHeldObject(), nullptr);
+    frames(120);
+    dusk::SceneObject* mug = find("/Mug");
+    ASSERT_NE(mug, nullptr);
+    EXPECT_LT(mug->transform().position().y, 0.3f);
+
+    // Taken again from the floor and put back on its own spot on the table.
+    standAndLook(mug->transform().position() - glm::vec3(0.0f, mug->transform().position().y, 0.8f),
+                 mug->transform().position());
+    press("Interact");
+    ASSERT_NE(manager()->getHeldObject(), nullptr);
+    standAndLook({2.2f, 0.0f, 5.6f}, onTable);
+    EXPECT_EQ(hud().lookedAtType, BaseInteraccion::PUT_BACK);
+    EXPECT_EQ(hud().lookedAtPickupPutbackString, "Put the mug back");
+    press("Interact");
+    EXPECT_EQ(manager()->getHeldObject(), nullptr);
+    const glm::vec3 spot = find("/MugPutBackObject")->transform().position();
+    EXPECT_NEAR(glm::distance(find("/Mug")->transform().position(), spot), 0.0f, 1e-3f);
+}
+
+TEST_F(InteractionScenarioTest, TheRustyKeyGoesIntoTheBagAndOpensTheLockedCupboard) {
+    auto* cupboard = find("/Props/Cupboard")->getComponent<veldrift::VelInteraccionActivar>();
+    standAndLook({5.3f, 0.0f, 8.4f}, find("/Props/Cupboard")->transform().position());
+    EXPECT_EQ(hud().lookedAtType, BaseInteraccion::ACTIVATE);
+    press("Interact");
+    EXPECT_FALSE(cupboard->eventHasFiredOnce);  // locked: no key yet
+
+    standAndLook({2.4f, 0.0f, 8.6f}, find("/Props/RustyKey")->transform().position());
+    EXPECT_EQ(hud().lookedAtType, BaseInteraccion::INVENTORY);
+    EXPECT_EQ(hud().lookedAtInventoryItemName, "Rusty key");
+    press("Interact");
+    ASSERT_NE(manager()->getHeldObject(), nullptr);
+    press("Put In Inventory");
+    EXPECT_EQ(manager()->getHeldObject(), nullptr);
+    EXPECT_EQ(InventoryManagerScript::Instance()->inventoryQuantity(InventoryManagerScript::KeyOxido), 1);
+
+    standAndLook({5.3f, 0.0f, 8.4f}, find("/Props/Cupboard")->transform().position());
+    press("Interact");
+    EXPECT_TRUE(cupboard->eventHasFiredOnce);
+    EXPECT_EQ(InventoryManagerScript::Instance()->inventoryQuantity(InventoryManagerScript::KeyOxido), 0);
+}
+
+} // namespace
