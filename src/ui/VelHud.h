@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Singleton.h"
+#include "platform/ui/Image.h"
 #include "ui/VelHUDData.h"
 
 namespace veldrift {
@@ -20,7 +21,7 @@ public:
     virtual void InteractionStateChangeTo(int updatedState) = 0;
 
     // The fill bar on the HUD canvas (an image with a fill amount).
-    dusk::Ref<dusk::Component> FillQuest;
+    dusk::Ref<dusk::ui::Image> FillQuest;
 
 protected:
     void start() override { initialize(); }

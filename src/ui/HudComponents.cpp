@@ -1,0 +1,13 @@
+#include "ui/HudComponents.h"
+
+#include "ui/DefaultHUD.h"
+#include "ui/MinimalHUD.h"
+#include "ui/UIEffects.h"
+#include "ui/UIHint.h"
+
+void registerHudComponents(dusk::ComponentRegistry& registry) {
+    registry.add<veldrift::UIHint>();
+    registry.add<UIEffects>();
+    registry.add<veldrift::DefaultHUD>();
+    registry.add<veldrift::MinimalHUD>();
+}
