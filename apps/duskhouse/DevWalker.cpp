@@ -30,7 +30,12 @@ void setAuthoredFlag(dusk::Runtime& runtime, std::string_view type, const char* 
 
 void DevWalker::placeView(dusk::Runtime& runtime, const glm::vec3& feet, float yaw, float pitch) {
     for (const auto& o : runtime.activeScene().objects()) {
-        if (o->compareTag("Player") && o->transform().parent() == nullptr) o->transform().setPosition(feet);
+        if (!o->compareTag("Player") || o->transform().parent() != nullptr) continue;
+        // The root may sit above the feet (a capsule's centre): keep that offset.
+        dusk::Transform& root = o->transform();
+        const dusk::Transform* feetPoint = root.find("Feet");
+        const glm::vec3 lift = feetPoint != nullptr ? root.position() - feetPoint->position() : glm::vec3(0.0f);
+        root.setPosition(feet + lift);
     }
     const glm::quat look = dusk::math::fromEuler({pitch, yaw, 0.0f});
     if (dusk::Component* controller = runtime.findComponent("CamController")) {
