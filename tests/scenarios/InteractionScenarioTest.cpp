@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "Game.h"
-#include "core/CamController.h"
-#include "core/ControlPlayer.h"
-#include "core/VeliPlayer.h"
+#include "HouseVisit.h"
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/InventoryManagerScript.h"
 #include "interaction/VelInteraccionActivar.h"
-#include "platform/audio/AudioManager.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
@@ -19,15 +14,12 @@ using veldrift::BaseInteraccion;
 using veldrift::InteractionManagerScript;
 using veldrift::InventoryManagerScript;
 
-// The player in the test house's kitchen, handling the props the way a
-// player does: stand somewhere, look at a thing, press a button.
+// The player in the test house's kitchen, handling the props.
 class InteractionScenarioTest : public ::testing::Test {
 protected:
     InteractionScenarioTest() {
         EXPECT_TRUE(game.loadScene("escenaDark"));
-        frames(5);
-        manager()->EndCutscene(false);  // what the game manager does when the day starts
-        veldrift::CamController::Instance()->canLook = true;
+        visit.startDay();
     }
 
     static std::filesystem::path settingsFile() {
@@ -39,29 +31,14 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) game.runtime().frame(1.0f / 60.0f);
     }
-    // Stands the player at a spot on the floor and turns the view onto a point.
-    void standAndLook(const glm::vec3& feet, const glm::vec3& target) {
-        auto* player = veldrift::VeliPlayer::Instance();
-        player->transform().setPosition(feet + glm::vec3(0.0f, 0.95f, 0.0f));
-        frames(3);
-        veldrift::CamController* cam = veldrift::CamController::Instance();
-        const glm::vec3 eye = player->Eyes->position();
-        const glm::vec3 d = target - eye;
-        cam->desiredX = glm::degrees(std::atan2(d.x, d.z));
-        cam->desiredY = glm::degrees(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)));
-        frames(40);
-    }
-    void press(const char* button) {
-        game.runtime().input().pressButton(button);
-        frames(1);
-        game.runtime().input().releaseButton(button);
-        frames(2);
-    }
+    void standAndLook(const glm::vec3& feet, const glm::vec3& target) { visit.standAndLook(feet, target); }
+    void press(const char* button) { visit.press(button); }
     InteractionManagerScript* manager() { return InteractionManagerScript::Instance(); }
     dusk::SceneObject* find(const char* path) { return game.runtime().find(path); }
     const veldrift::VelHUDData& hud() { return manager()->GetHUDData(); }
 
     Game game{{.settingsFile = settingsFile(), .soundDevice = false}};
+    HouseVisit visit{game, [this](int n) { frames(n); }};
 };
 
 TEST_F(InteractionScenarioTest, TheMugIsTakenThrownAndPutBackOnTheTable) {
