@@ -5,7 +5,7 @@
 
 namespace dusk::ui {
 
-void Graphic::awake() {
+void Graphic::start() {
     if (getComponent<RectTransform>() == nullptr)
         Log::error(std::string(typeName()) + " on '" + transform().path() + "' has no RectTransform and will not show");
 }

@@ -26,7 +26,7 @@ public:
     bool raycastTarget = true;
     glm::vec4 tint{1.0f};
 
-    void awake() override;
+    void start() override;
 
     // The colour to draw with under a group opacity of `alpha`.
     glm::vec4 paintColour(float alpha) const {

@@ -10,7 +10,7 @@
 
 namespace dusk::ui {
 
-void Selectable::awake() {
+void Selectable::findTargetGraphic() {
     if (!targetGraphic) targetGraphic = Ref<Graphic>(getComponent<Graphic>());
 }
 

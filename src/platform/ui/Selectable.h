@@ -56,7 +56,8 @@ public:
     NavigationMode navigation = NavigationMode::Automatic;
     Ref<Selectable> selectOnUp, selectOnDown, selectOnLeft, selectOnRight;
 
-    void awake() override;
+    void awake() override { findTargetGraphic(); }
+    void start() override { findTargetGraphic(); }
     void onEnable() override;
     void onDisable() override;
 
@@ -87,6 +88,9 @@ protected:
     UiEventSystem* eventSystem() const;
 
 private:
+    // Defaults to the graphic on the same object (which code may add after this).
+    void findTargetGraphic();
+
     int pointerInside_ = 0;
     bool pointerDown_ = false;
     bool groupsAllow_ = true;

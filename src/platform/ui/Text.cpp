@@ -18,7 +18,6 @@ void Text::describe(TypeBuilder<Text>& t) {
 }
 
 void Text::awake() {
-    Graphic::awake();
     translate();
     if (Localization* loc = runtime().localization())
         languageListener_ = loc->addLanguageListener([this](const std::string&) { translate(); });

@@ -4,6 +4,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PictureAtlas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiPaint.h"
 
 #include <glm/glm.hpp>
@@ -52,7 +53,12 @@ void TouchJoystick::onPointerUp(const PointerEvent& e) {
     write(glm::vec2(0.0f));
 }
 
+void TouchJoystick::onEnable() {
+    if (auto* ui = runtime().service<UiEventSystem>()) ui->addStick(this);
+}
+
 void TouchJoystick::onDisable() {
+    if (auto* ui = runtime().service<UiEventSystem>()) ui->removeStick(this);
     pointer_ = kNoPointer;
     knob_ = glm::vec2(0.0f);
     write(glm::vec2(0.0f));

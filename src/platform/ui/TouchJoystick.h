@@ -15,7 +15,9 @@ namespace dusk::ui {
 // from the stick's centre, over `range` canvas units, gives a value inside
 // the unit circle; below deadZone (a fraction of the range) it reads 0, and
 // above it the rest of the travel is spread over 0..1. The value goes to
-// the engine axes (x right, y up), and back to 0 when the thumb lifts.
+// the engine axes (x right, y up), and back to 0 when the thumb lifts;
+// while the thumb is down it is written again at every input poll, over
+// whatever the device layer wrote there.
 class TouchJoystick : public Graphic, public PointerHandler {
     DUSK_COMPONENT(TouchJoystick)
 public:
@@ -33,7 +35,11 @@ public:
     glm::vec2 value() const { return value_; }
     bool held() const { return pointer_ != kNoPointer; }
 
+    void onEnable() override;
     void onDisable() override;
+    void writeIfHeld() {
+        if (held()) write(value_);
+    }
     void onPointerDown(const PointerEvent& e) override;
     void onDrag(const PointerEvent& e) override;
     void onPointerUp(const PointerEvent& e) override;

@@ -4,6 +4,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -19,6 +20,7 @@ void registerUiComponents(dusk::ComponentRegistry& registry) {
     registry.add<Image>();
     registry.add<Text>();
     registry.add<Selectable>();
+    registry.add<EventSystem>();
     registry.add<Button>();
     registry.add<Toggle>();
     registry.add<Slider>();

@@ -6,6 +6,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenKeyboardPanel.h"
+#include "platform/ui/TouchJoystick.h"
 
 #include <algorithm>
 
@@ -29,6 +30,7 @@ void UiEventSystem::install() {
     runtime_.addSystem(this);
     runtime_.setService(this);
     runtime_.setService(&keyboard_);
+    runtime_.setService<PointerSink>(this);
     installed_ = true;
 }
 
@@ -37,6 +39,7 @@ void UiEventSystem::uninstall() {
     runtime_.removeSystem(this);
     if (runtime_.service<UiEventSystem>() == this) runtime_.setService<UiEventSystem>(nullptr);
     if (runtime_.service<ScreenKeyboard>() == &keyboard_) runtime_.setService<ScreenKeyboard>(nullptr);
+    if (runtime_.service<PointerSink>() == this) runtime_.setService<PointerSink>(nullptr);
     installed_ = false;
 }
 
@@ -45,6 +48,18 @@ void UiEventSystem::setScreen(glm::vec2 sizePx, SafeInsets insets) { screen_.set
 void UiEventSystem::feedPointer(int pointerId, glm::vec2 screenPx, PointerPhase phase) {
     pointerQueue_.push_back({pointerId, screenPx, phase});
 }
+
+bool UiEventSystem::pointerDown(const PointerEvent& e) {
+    layout();
+    bool blocked = false;
+    targetAt(e.position, &blocked);
+    if (blocked) feedPointer(e.pointerId, e.position, PointerPhase::Down);
+    return blocked;
+}
+
+void UiEventSystem::pointerMove(const PointerEvent& e) { feedPointer(e.pointerId, e.position, PointerPhase::Move); }
+
+void UiEventSystem::pointerUp(const PointerEvent& e) { feedPointer(e.pointerId, e.position, PointerPhase::Up); }
 
 void UiEventSystem::feedText(std::string_view utf8) { keyboard_.type(utf8); }
 
@@ -74,6 +89,16 @@ void UiEventSystem::removeSelectable(Selectable* s) {
     if (selected_.get() == s) setSelected(nullptr);
 }
 
+void UiEventSystem::addStick(TouchJoystick* stick) {
+    if (std::find(sticks_.begin(), sticks_.end(), stick) == sticks_.end()) sticks_.push_back(stick);
+}
+
+void UiEventSystem::removeStick(TouchJoystick* stick) { std::erase(sticks_, stick); }
+
+void UiEventSystem::pollInput() {
+    for (TouchJoystick* stick : sticks_) stick->writeIfHeld();
+}
+
 void UiEventSystem::sortCanvases() {
     // Insertion sort: stable, in place, and the list is short and nearly sorted.
     for (std::size_t i = 1; i < canvases_.size(); ++i) {
@@ -89,7 +114,8 @@ void UiEventSystem::layout() {
     for (Canvas* c : canvases_) c->layout(screen_);
 }
 
-PointerTarget UiEventSystem::targetAt(glm::vec2 p) const {
+PointerTarget UiEventSystem::targetAt(glm::vec2 p, bool* blocked) const {
+    if (blocked != nullptr) *blocked = false;
     for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
         const std::vector<UiNode>& nodes = (*canvas)->nodes();
         for (int i = static_cast<int>(nodes.size()) - 1; i >= 0; --i) {
@@ -100,6 +126,7 @@ PointerTarget UiEventSystem::targetAt(glm::vec2 p) const {
             const bool target = g != nullptr ? g->raycastTarget && g->isActiveAndEnabled()
                                              : owner != nullptr && owner->isActiveAndEnabled();
             if (!target || !n.rect->screenRect().contains(p)) continue;
+            if (blocked != nullptr) *blocked = true;
             // The press goes to the nearest element at or above the hit one that handles pointers.
             for (int j = i; j >= 0; j = nodes[static_cast<std::size_t>(j)].parent) {
                 RectTransform* r = nodes[static_cast<std::size_t>(j)].rect;

@@ -30,6 +30,8 @@ public:
         note("drag", e);
     }
     void onEndDrag(const PointerEvent& e) override { note("end", e); }
+    void onPointerEnter(const PointerEvent& e) override { note("enter", e); }
+    void onPointerExit(const PointerEvent& e) override { note("exit", e); }
 
 private:
     void note(const char* what, const PointerEvent& e) {
@@ -68,7 +70,7 @@ TEST_F(PointerRoutingTest, ADragReachesTheLookSurfaceWhileAnotherFingerHoldsTheS
     // Finger 1 drags the view while finger 0 stays down.
     ASSERT_TRUE(driver.drag("/HUD/Look", {120, -30}, 1, 4));
     frame();
-    EXPECT_EQ(surface->events, (std::vector<std::string>{"down1", "begin1", "drag1", "up1", "click1", "end1"}))
+    EXPECT_EQ(surface->events, (std::vector<std::string>{"enter1", "down1", "begin1", "drag1", "up1", "click1", "end1", "exit1"}))
         << "released over the surface that took the press: a click too";
     EXPECT_NEAR(surface->dragged.x, 120.0f, 1e-3f);
     EXPECT_NEAR(surface->dragged.y, -30.0f, 1e-3f);
@@ -130,7 +132,7 @@ TEST_F(PointerRoutingTest, GroupsDecideWhatTakesATap) {
     driver.tap("/HUD/Panel/Button");
     frame();
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(surface->events, (std::vector<std::string>{"down0", "up0", "click0"})) << "the tap falls through";
+    EXPECT_EQ(surface->events, (std::vector<std::string>{"enter0", "down0", "up0", "click0", "exit0"})) << "the tap falls through";
 
     // Pressing the button and sliding off before the release is no click.
     group->blocksPointers = true;
@@ -140,6 +142,49 @@ TEST_F(PointerRoutingTest, GroupsDecideWhatTakesATap) {
     driver.release(0);
     frame();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerRoutingTest, AsTheDeviceLayersSinkItTakesOnlyPressesOnItsElements) {
+    runtime.find("/HUD/Look")->setActive(false);
+    ui.layout();
+    auto* sink = runtime.service<PointerSink>();
+    ASSERT_EQ(sink, &ui);
+    PointerEvent onStick{.pointerId = 0, .position = {100, 600}}, onNothing{.pointerId = 1, .position = {1000, 300}};
+    EXPECT_TRUE(sink->pointerDown(onStick));
+    EXPECT_FALSE(sink->pointerDown(onNothing)) << "left to the device layer's own look drag";
+    frame();
+    onStick.position += glm::vec2(70, 0);
+    sink->pointerMove(onStick);
+    frame();
+    EXPECT_NEAR(axis(horizontal), 1.0f, 1e-4f);
+    // The device layer writes its own sum at every poll; a held stick writes over it.
+    struct ZeroingDevice : RuntimeSystem {
+        EngineInput* input;
+        void pollInput() override { input->setAxis("Horizontal", 0.0f); }
+    } device;
+    device.input = &runtime.input();
+    ui.uninstall();
+    runtime.addSystem(&device);
+    ui.install();
+    frame();
+    EXPECT_NEAR(axis(horizontal), 1.0f, 1e-4f);
+    sink->pointerUp(onStick);
+    frame();
+    frame();
+    EXPECT_EQ(axis(horizontal), 0.0f);
+    runtime.removeSystem(&device);
+}
+
+TEST_F(PointerRoutingTest, TheMouseHoversWithoutAPress) {
+    const glm::vec2 look = *driver.centreOf("/HUD/Look"), stick = *driver.centreOf("/HUD/Stick");
+    ui.feedPointer(PointerRouter::kMouse, look, PointerPhase::Move);
+    ui.feedPointer(PointerRouter::kMouse, look + glm::vec2(5, 0), PointerPhase::Move);
+    ui.feedPointer(PointerRouter::kMouse, stick, PointerPhase::Move);
+    frame();
+    EXPECT_EQ(surface->events, (std::vector<std::string>{"enter-1", "exit-1"}));
+    ui.feedPointer(PointerRouter::kMouse, stick, PointerPhase::Up); // a release with no press is nothing
+    frame();
+    EXPECT_FALSE(joystick->held());
 }
 
 TEST_F(PointerRoutingTest, AnElementThatGoesAwayMidDragGetsNothingMore) {
