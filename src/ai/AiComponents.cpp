@@ -1,9 +1,11 @@
 #include "ai/AiComponents.h"
 
+#include "ai/AnimController.h"
 #include "ai/StateController.h"
 #include "ai/WayPoint.h"
 
 void registerAiComponents(dusk::ComponentRegistry& registry) {
     registry.add<StateController>();
+    registry.add<AnimController>();
     registry.add<WayPoint>();
 }

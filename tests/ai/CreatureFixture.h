@@ -86,8 +86,9 @@ protected:
         registerCoreComponents(registry);
         registerGameComponents(registry);
         registerNavComponents(registry);
-        registerAiComponents(registry);
+        // Before the module's own: the recorder answers to the same type name.
         registry.add<AnimController>();
+        registerAiComponents(registry);
         registerTestKinds(library.kinds());
         runtime.setSettings(&settings);
         runtime.setService(&library);
