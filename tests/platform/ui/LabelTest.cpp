@@ -15,7 +15,7 @@ namespace {
 
 const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-class TextTest : public UiTest {
+class LabelTest : public UiTest {
 protected:
     static void SetUpTestSuite() { font_ = Font::load(kFont).release(); }
     static void TearDownTestSuite() {
@@ -25,9 +25,9 @@ protected:
     void SetUp() override { ASSERT_NE(font_, nullptr); }
     static Font* font_;
 };
-Font* TextTest::font_ = nullptr;
+Font* LabelTest::font_ = nullptr;
 
-TEST_F(TextTest, ALabelByTermFollowsTheLanguage) {
+TEST_F(LabelTest, ALabelByTermFollowsTheLanguage) {
     const auto tmp = std::filesystem::path(std::getenv("DUSK_TEST_TMP") ? std::getenv("DUSK_TEST_TMP") : "/tmp") /
                      ("ui-text-" + std::to_string(::getpid()));
     std::filesystem::create_directories(tmp);
@@ -52,7 +52,7 @@ TEST_F(TextTest, ALabelByTermFollowsTheLanguage) {
     runtime.setLocalization(nullptr);
 }
 
-TEST_F(TextTest, LinesBreakBetweenWordsAtTheWidth) {
+TEST_F(LabelTest, LinesBreakBetweenWordsAtTheWidth) {
     std::vector<TextLine> lines;
     const float w = font_->measure("open the door", 20.0f);
     struct Case {
@@ -80,7 +80,7 @@ TEST_F(TextTest, LinesBreakBetweenWordsAtTheWidth) {
     }
 }
 
-TEST_F(TextTest, AlignmentPlacesTheLinesInTheRectangle) {
+TEST_F(LabelTest, AlignmentPlacesTheLinesInTheRectangle) {
     SceneObject* c = fixture::canvas(runtime, "C", 0);
     SceneObject* o = fixture::element(runtime, &c->transform(), "L", {0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 200});
     auto* text = o->addComponent<Text>();
