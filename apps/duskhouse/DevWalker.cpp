@@ -7,6 +7,8 @@
 #include "platform/render/RenderWorld.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "ui/VelHud.h"
 
 #include <glm/glm.hpp>
 
@@ -24,6 +26,14 @@ void setAuthoredFlag(dusk::Runtime& runtime, std::string_view type, const char* 
     if (target == nullptr || f == nullptr) return;
     dusk::BuildContext ctx(runtime, target->object().scene(), "DevWalker", nullptr);
     f->apply(*target, nlohmann::json(value), ctx);
+}
+
+// The HUD sets itself up with its canvas off, for the game manager to show.
+void showHud() {
+    veldrift::VelHud* hud = veldrift::VelHud::Instance();
+    if (hud == nullptr) return;
+    hud->initialize();
+    if (auto* canvas = hud->getComponent<dusk::ui::Canvas>()) canvas->setEnabled(true);
 }
 
 } // namespace
@@ -47,7 +57,10 @@ void DevWalker::placeView(dusk::Runtime& runtime, const glm::vec3& feet, float y
 }
 
 void DevWalker::start() {
-    if (runtime().findComponent("GameGestor") == nullptr) setAuthoredFlag(runtime(), "CamController", "canLook", true);
+    if (runtime().findComponent("GameGestor") == nullptr) {
+        setAuthoredFlag(runtime(), "CamController", "canLook", true);
+        showHud();
+    }
     if (runtime().findComponent("ControlPlayer") != nullptr) {
         setEnabled(false);
         return;

@@ -7,7 +7,7 @@
 // the player's root (tag "Player") through the house with the movement
 // axes, along the view's heading, and up and down with "Jump" and
 // "Crouch" (no gravity, no walls). Without a game manager to start the
-// day it also lets the camera controller look. It steps aside by itself
+// day it also lets the camera controller look and shows the HUD. It steps aside by itself
 // once the scene has a real player controller.
 class DevWalker : public dusk::Component {
     DUSK_COMPONENT(DevWalker)

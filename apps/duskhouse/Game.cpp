@@ -19,11 +19,15 @@
 #include "platform/scene/LoadError.h"
 #include "platform/scene/SceneLoadOperation.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/ui/UiComponents.h"
+#include "ui/HudComponents.h"
 
 Game::Game(const Options& options) {
     registerCoreComponents(registry_);
     registerGameComponents(registry_);
     registerInteractionComponents(registry_);
+    registerHudComponents(registry_);
+    registerUiComponents(registry_);
     registerNavComponents(registry_);
     registerAiComponents(registry_);
     dusk::registerAudioComponents(registry_);

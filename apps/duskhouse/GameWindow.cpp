@@ -42,11 +42,30 @@ GameWindow::GameWindow(Game& game, std::unique_ptr<dusk::Window> window, std::un
     runtime.setService(render_.get());
     runtime.addSystem(this);
     runtime.addSystem(render_.get());
+    startUi();
     applyApplicationState();
+}
+
+void GameWindow::startUi() {
+    // Installed after this window's input poll, so that held thumb sticks write their axes last.
+    ui_ = std::make_unique<dusk::ui::UiEventSystem>(game_.runtime());
+    ui_->install();
+    ui_->setScreen(glm::vec2(window_->drawableSize()));
+    pictures_.setTexture(renderer_->createTexture(pictures_.image(), {.srgb = true, .repeat = false, .mipmaps = true}));
+    uiPainter_ = std::make_unique<dusk::ui::CanvasPainter>(&renderer_->font(), &pictures_);
+    render_->addOverlayPainter([this](dusk::Batch2D& overlay, glm::vec2) { uiPainter_->paint(*ui_, overlay); });
+}
+
+bool GameWindow::uiTakes(glm::vec2 screenPx) {
+    ui_->layout();
+    bool blocked = false;
+    ui_->targetAt(screenPx, &blocked);
+    return blocked;
 }
 
 GameWindow::~GameWindow() {
     dusk::Runtime& runtime = game_.runtime();
+    ui_->uninstall();
     runtime.removeSystem(render_.get());
     runtime.removeSystem(this);
     runtime.setService<dusk::RenderSystem>(nullptr);
@@ -70,14 +89,17 @@ void GameWindow::pollInput() {
     for (const dusk::InputEvent& e : events_) {
         switch (e.type) {
         case dusk::InputEventType::Quit: closed_ = true; break;
-        case dusk::InputEventType::WindowResized: render_->setTargetSize(e.size); break;
+        case dusk::InputEventType::WindowResized:
+            render_->setTargetSize(e.size);
+            ui_->setScreen(glm::vec2(e.size));
+            break;
         case dusk::InputEventType::KeyDown: windowKey(e); break;
         case dusk::InputEventType::KeyUp:
             if (e.key == dusk::Key::LeftAlt || e.key == dusk::Key::RightAlt) altHeld_ = false;
             break;
         case dusk::InputEventType::MouseButtonDown:
-            // Without a UI to click on, a click in the window takes the mouse back.
-            if (app != nullptr && !app->cursorLocked && game_.runtime().service<dusk::ui::PointerSink>() == nullptr) {
+            // A click that no UI element takes gives the mouse back to the view.
+            if (app != nullptr && !app->cursorLocked && !uiTakes(e.position)) {
                 app->cursorLocked = true;
                 app->cursorVisible = false;
                 applyApplicationState();

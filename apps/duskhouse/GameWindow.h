@@ -5,6 +5,9 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/RuntimeSystem.h"
+#include "platform/ui/CanvasPainter.h"
+#include "platform/ui/PictureAtlas.h"
+#include "platform/ui/UiEventSystem.h"
 #include "platform/window/DeviceInputMapper.h"
 #include "platform/window/FrameLimiter.h"
 #include "platform/window/Window.h"
@@ -23,7 +26,8 @@ struct WindowOptions {
 };
 
 // The game in a window: the SDL window and its GL renderer, device input
-// fed to the engine each frame, the render system drawing the scene, and
+// fed to the engine each frame, the render system drawing the scene with
+// the UI's canvases over it, and
 // the application's requests (cursor, frame rate, screen sleep, quit)
 // applied to the window.
 //
@@ -52,12 +56,17 @@ private:
     void applyApplicationState();
     bool saveScreenshot(const std::filesystem::path& file);
     dusk::ui::PointerHandler* lookSurface();
+    void startUi();
+    bool uiTakes(glm::vec2 screenPx);
 
     Game& game_;
     std::unique_ptr<dusk::Window> window_;
     std::unique_ptr<dusk::Renderer> renderer_;
     std::unique_ptr<dusk::RenderSystem> render_;
     dusk::DeviceInputMapper mapper_;
+    std::unique_ptr<dusk::ui::UiEventSystem> ui_;
+    dusk::ui::PictureAtlas pictures_;
+    std::unique_ptr<dusk::ui::CanvasPainter> uiPainter_;
     dusk::FrameLimiter limiter_;
     std::vector<dusk::InputEvent> events_;
     dusk::Ref<dusk::Component> lookSurface_;
