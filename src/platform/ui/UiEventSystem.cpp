@@ -32,6 +32,17 @@ void UiEventSystem::install() {
     runtime_.setService(&keyboard_);
     runtime_.setService<PointerSink>(this);
     installed_ = true;
+    // Elements already live (a scene loaded before the UI came up) join now.
+    for (Scene* scene : {&runtime_.persistentScene(), &runtime_.activeScene()}) {
+        for (const auto& object : scene->objects()) {
+            for (const auto& c : object->components()) {
+                if (!c->isActiveAndEnabled()) continue;
+                if (auto* canvas = dynamic_cast<Canvas*>(c.get())) addCanvas(canvas);
+                if (auto* selectable = dynamic_cast<Selectable*>(c.get())) addSelectable(selectable);
+                if (auto* stick = dynamic_cast<TouchJoystick*>(c.get())) addStick(stick);
+            }
+        }
+    }
 }
 
 void UiEventSystem::uninstall() {

@@ -175,6 +175,20 @@ TEST_F(PointerRoutingTest, AsTheDeviceLayersSinkItTakesOnlyPressesOnItsElements)
     runtime.removeSystem(&device);
 }
 
+TEST_F(PointerRoutingTest, AnEventSystemInstalledLaterFindsTheLiveElements) {
+    ui.uninstall();
+    UiEventSystem late(runtime);
+    late.install();
+    late.setScreen({1280, 720});
+    UiDriver lateDriver(runtime, late);
+    ASSERT_TRUE(lateDriver.tap("/HUD/Look", 2));
+    frame();
+    EXPECT_EQ(surface->events, (std::vector<std::string>{"enter2", "down2", "up2", "click2", "exit2"}));
+    ASSERT_TRUE(lateDriver.press("/HUD/Stick", 3));
+    frame();
+    EXPECT_TRUE(joystick->held());
+}
+
 TEST_F(PointerRoutingTest, TheMouseHoversWithoutAPress) {
     const glm::vec2 look = *driver.centreOf("/HUD/Look"), stick = *driver.centreOf("/HUD/Stick");
     ui.feedPointer(PointerRouter::kMouse, look, PointerPhase::Move);
