@@ -53,54 +53,59 @@ def hand(side):
 def arm(name, x):
     side = 1 if x > 0 else -1
     return joint(name, (x, 0.04, 0.52), [
-        limb(UPPER_ARM, 0.045),
+        limb(UPPER_ARM, 0.034),
         joint("Elbow", (0, -UPPER_ARM, 0), [
-            mesh("Knob", "Sphere", (0.085, 0.085, 0.085), "CreatureSkin"),
-            limb(FOREARM, 0.034), hand(side)])])
+            mesh("Knob", "Sphere", (0.07, 0.07, 0.07), "CreatureSkin"),
+            limb(FOREARM, 0.026), hand(side)])])
 
 
 def leg(name, x):
     return joint(name, (x, -0.02, -0.12), [
-        limb(THIGH, 0.055),
+        limb(THIGH, 0.042),
         joint("Knee", (0, -THIGH, 0), [
-            mesh("Knob", "Sphere", (0.095, 0.095, 0.095), "CreatureSkin"),
-            limb(SHIN, 0.038),
+            mesh("Knob", "Sphere", (0.08, 0.08, 0.08), "CreatureSkin"),
+            limb(SHIN, 0.03),
             joint("Foot", (0, -SHIN, 0), [mesh("Sole", "Capsule", (0.06, 0.24, 0.06), "CreatureSkin",
                                                 (0, -0.02, 0.08), rotation=[90, 0, 0])])])])
+
+
+def teeth(name, y, z, down):
+    """A crooked row of thin teeth along the front of a jaw."""
+    return [mesh(f"{name}{i}", "Box", (0.009, 0.036 + 0.012 * ((i * 5) % 3), 0.009), "Porcelain",
+                 ((i - 3) * 0.014, y + (-0.018 if down else 0.018), z - abs(i - 3) * 0.014), rotation=[0, 0, (i - 3) * 4])
+            for i in range(7)]
 
 
 def head():
     eyes = []
     for x in (-0.045, 0.045):
-        eyes.append(mesh("Socket" + ("L" if x < 0 else "R"), "Sphere", (0.06, 0.06, 0.06), "Soot",
-                         (x, 0.035, 0.1), scale=[1.0, 0.7, 0.6]))
-        eyes.append(mesh("Eye" + ("L" if x < 0 else "R"), "Sphere", (0.02, 0.02, 0.02), "CreatureEye",
-                         (x, 0.035, 0.122)))
-    teeth = [mesh(f"Tooth{i}", "Box", (0.012, 0.035, 0.012), "Porcelain", ((i - 2.5) * 0.017, 0.02, 0.1))
-             for i in range(6)]
-    jaw = joint("Jaw", (0, -0.04, -0.02), [
-        mesh("Mandible", "Box", (0.11, 0.03, 0.15), "CreatureSkin", (0, -0.01, 0.07)),
-        mesh("Mouth", "Box", (0.095, 0.02, 0.13), "CreatureMouth", (0, 0.008, 0.065))] + teeth)
+        side = "L" if x < 0 else "R"
+        eyes.append(mesh("Socket" + side, "Sphere", (0.075, 0.075, 0.075), "Soot", (x, 0.045, 0.135), scale=[1.0, 0.8, 0.5]))
+        eyes.append(mesh("Eye" + side, "Sphere", (0.016, 0.016, 0.016), "CreatureEye", (x, 0.042, 0.152)))
+    jaw = joint("Jaw", (0, -0.05, 0.0), [
+        mesh("Mandible", "Box", (0.09, 0.025, 0.18), "CreatureSkin", (0, -0.012, 0.09)),
+        mesh("Tongue", "Box", (0.07, 0.012, 0.16), "CreatureMouth", (0, 0.005, 0.08))] + teeth("Tooth", 0.0, 0.165, False))
     return joint("Head", (0, 0.03, 0.2), [
-        mesh("Skull", "Sphere", (0.2, 0.2, 0.2), "CreatureSkin", (0, 0.03, 0.02), scale=[0.85, 0.95, 1.15]),
-        mesh("Maw", "Box", (0.1, 0.03, 0.05), "CreatureMouth", (0, -0.035, 0.1))] + eyes + [jaw])
+        mesh("Skull", "Sphere", (0.24, 0.24, 0.24), "CreatureSkin", (0, 0.04, 0.02), scale=[0.78, 0.85, 1.3]),
+        mesh("Maw", "Box", (0.085, 0.03, 0.12), "CreatureMouth", (0, -0.045, 0.1))] +
+        teeth("Fang", -0.06, 0.165, True) + eyes + [jaw])
 
 
 def body():
-    ribs = [mesh(f"Rib{i}", "Capsule", (0.03, 0.3, 0.03), "CreatureSkin", (0, -0.02, 0.1 + i * 0.09),
-                 rotation=[0, 0, 90]) for i in range(4)]
-    spine = [mesh(f"Vertebra{i}", "Sphere", (0.05, 0.05, 0.05), "CreatureSkin", (0, 0.1, i * 0.1))
-             for i in range(7)]
+    ribs = [mesh(f"Rib{i}", "Capsule", (0.022, 0.33 - i * 0.02, 0.022), "CreatureSkin", (0, -0.05, 0.3 + i * 0.065),
+                 rotation=[0, 0, 90]) for i in range(5)]
+    spine = [mesh(f"Vertebra{i}", "Sphere", (0.04, 0.04, 0.04), "CreatureSkin", (0, 0.075, i * 0.075))
+             for i in range(9)]
     chest = joint("Chest", (0, 0.04, 0.05), [
-        mesh("Torso", "Capsule", (0.24, 0.72, 0.24), "CreatureSkin", (0, 0, 0.28), rotation=[90, 0, 0],
-             scale=[1.1, 1.0, 0.8])] + ribs + spine + [
+        mesh("Ribcage", "Sphere", (0.3, 0.3, 0.3), "CreatureSkin", (0, 0, 0.43), scale=[0.95, 0.75, 1.45]),
+        mesh("Belly", "Capsule", (0.13, 0.5, 0.13), "CreatureSkin", (0, -0.01, 0.14), rotation=[90, 0, 0])] + ribs + spine + [
         joint("Neck", (0, 0.06, 0.62), [
-            mesh("Throat", "Capsule", (0.07, 0.26, 0.07), "CreatureSkin", (0, 0, 0.1), rotation=[90, 0, 0]),
+            mesh("Throat", "Capsule", (0.06, 0.28, 0.06), "CreatureSkin", (0, 0, 0.1), rotation=[90, 0, 0]),
             head()]),
         arm("ArmL", -0.16), arm("ArmR", 0.16)])
     return joint("Hips", (0, 0.62, 0), [
-        mesh("Pelvis", "Sphere", (0.24, 0.24, 0.24), "CreatureSkin", scale=[1.0, 0.7, 1.0]),
-        chest, leg("LegL", -0.12), leg("LegR", 0.12)])
+        mesh("Pelvis", "Sphere", (0.2, 0.2, 0.2), "CreatureSkin", scale=[1.0, 0.7, 1.0]),
+        chest, leg("LegL", -0.11), leg("LegR", 0.11)])
 
 
 ACTIONS = ["enPose", "andando", "Correr", "atacar", "SaltoSuelo", "SaltoTecho"]
@@ -126,13 +131,16 @@ BONES = {
     "legL": "Hips/LegL", "kneeL": "Hips/LegL/Knee", "legR": "Hips/LegR", "kneeR": "Hips/LegR/Knee",
 }
 
-# The crawl's rest: elbows and knees raised above the back, hands and feet
-# planted wide, the head pushed forward on a long neck.
+# The crawl's rest: arms and legs splayed wide like a lizard's, elbows and
+# knees a little above the back, the head low and pushed forward on a long
+# neck. Joints turn z (splay) first, then x (pitch), then y (swing: positive
+# brings a left limb forward, a right limb back).
 CRAWL = {
-    "hips": [0, 0, 0], "hipsY": 0.62, "hipsZ": 0.0, "chest": [4, 0, 0], "neck": [-12, 0, 0], "head": [-8, 0, 6], "jaw": [18, 0, 0],
-    "armL": [-25, 0, -118], "elbowL": [0, 0, 112], "handL": [20, 0, 0],
-    "armR": [-25, 0, 118], "elbowR": [0, 0, -112], "handR": [20, 0, 0],
-    "legL": [20, 0, -105], "kneeL": [0, 0, 98], "legR": [20, 0, 105], "kneeR": [0, 0, -98],
+    "hips": [4, 0, 0], "hipsY": 0.6, "hipsZ": 0.0, "chest": [-4, 0, 0], "neck": [-30, 0, 0], "head": [-14, 0, 10],
+    "jaw": [22, 0, 0],
+    "armL": [0, 45, -100], "elbowL": [0, 0, 104], "handL": [20, 0, 0],
+    "armR": [0, -45, 100], "elbowR": [0, 0, -104], "handR": [20, 0, 0],
+    "legL": [0, -35, -92], "kneeL": [0, 0, 100], "legR": [0, 35, 92], "kneeR": [0, 0, -100],
 }
 
 
@@ -170,10 +178,10 @@ def gait(base, length, swing, lift, bob, steps=8):
         s, up1, up2 = math.sin(a), max(0.0, math.sin(a)), max(0.0, -math.sin(a))
         frames.append((t, pose(base, hipsY=bob * abs(math.cos(a)) - bob,
                                hips=[0, 4 * s, 0], head=[0, -6 * s, 0], jaw=[4 * math.sin(2 * a), 0, 0],
-                               armL=[-swing * s, 0, lift * up1], elbowL=[0, 0, -lift * up1 * 0.6],
-                               armR=[swing * s, 0, -lift * up2], elbowR=[0, 0, lift * up2 * 0.6],
-                               legR=[-swing * s, 0, lift * up1], kneeR=[0, 0, -lift * up1 * 0.5],
-                               legL=[swing * s, 0, -lift * up2], kneeL=[0, 0, lift * up2 * 0.5])))
+                               armL=[0, swing * s, -lift * up1], elbowL=[0, 0, lift * up1 * 0.5],
+                               armR=[0, swing * s, lift * up2], elbowR=[0, 0, -lift * up2 * 0.5],
+                               legR=[0, swing * s, lift * up1], kneeR=[0, 0, -lift * up1 * 0.5],
+                               legL=[0, swing * s, -lift * up2], kneeL=[0, 0, lift * up2 * 0.5])))
     return frames
 
 
@@ -181,21 +189,26 @@ def steps(length, count=2):
     return [{"time": r(length * (i + 0.5) / count), "operation": "AnimaPasos"} for i in range(count)]
 
 
-IDLE = pose(CRAWL, hipsY=-0.12, hips=[-32, 0, 0], chest=[-6, 0, 0], neck=[30, 0, 0], head=[8, 0, 18],
-            armL=[62, 0, 64], elbowL=[-40, 0, -80], armR=[58, 0, -70], elbowR=[-30, 0, 84],
-            legL=[-40, 0, 20], kneeL=[0, 0, 0], legR=[-40, 0, -20], kneeR=[0, 0, 0])
-CEILING = pose(CRAWL, hipsY=-0.22, armL=[0, 0, -22], elbowL=[0, 0, 26], armR=[0, 0, 22], elbowR=[0, 0, -26],
-               legL=[0, 0, -20], kneeL=[0, 0, 20], legR=[0, 0, 20], kneeR=[0, 0, -20], neck=[-18, 0, 0])
-RUN = pose(CRAWL, hipsY=-0.08, chest=[6, 0, 0], neck=[-6, 0, 0], jaw=[10, 0, 0])
-LOW = pose(CRAWL, hipsY=-0.3, armL=[0, 0, -10], elbowL=[0, 0, 16], armR=[0, 0, 10], elbowR=[0, 0, -16],
-           legL=[0, 0, -10], kneeL=[0, 0, 12], legR=[0, 0, 10], kneeR=[0, 0, -12])
-REACH_UP = pose(CRAWL, hipsY=0.45, hips=[-60, 0, 0], neck=[-30, 0, 0], armL=[-150, 0, 80], elbowL=[0, 0, -100],
-                armR=[-150, 0, -80], elbowR=[0, 0, 100], legL=[-10, 0, 90], kneeL=[0, 0, -90],
-                legR=[-10, 0, -90], kneeR=[0, 0, 90])
-REAR = pose(CRAWL, hipsY=0.35, hips=[-55, 0, 0], chest=[-10, 0, 0], neck=[40, 0, 0], head=[0, 0, -6], jaw=[30, 0, 0],
-            armL=[-120, 0, 70], elbowL=[-60, 0, -90], armR=[-120, 0, -70], elbowR=[-60, 0, 90],
-            legL=[-30, 0, 80], kneeL=[0, 0, -80], legR=[-30, 0, -80], kneeR=[0, 0, 80])
-LUNGE = pose(REAR, hipsY=-0.15, hipsZ=0.55, hips=[25, 0, 0], neck=[-20, 0, 0], head=[-15, 0, 6], jaw=[24, 0, 0],
+# Squatting on its haunches, arms hanging between the knees, head cocked.
+IDLE = dict(CRAWL, hipsY=0.5, hips=[-32, 0, 0], chest=[-2, 0, 0], neck=[18, 0, 0], head=[0, 0, 24], jaw=[18, 0, 0],
+            armL=[37, 0, -54], elbowL=[-40, 0, 32], armR=[33, 0, 48], elbowR=[-30, 0, -28],
+            legL=[-20, 0, -85], kneeL=[0, 0, 98], legR=[-20, 0, 85], kneeR=[0, 0, -98])
+# Pressed flat against the ceiling (the body itself hangs upside down).
+CEILING = pose(CRAWL, hipsY=-0.24, neck=[-10, 0, 0], armL=[0, 10, 8], elbowL=[0, 0, -8], armR=[0, -10, -8],
+               elbowR=[0, 0, 8], legL=[0, -10, 8], kneeL=[0, 0, -8], legR=[0, 10, -8], kneeR=[0, 0, 8])
+RUN = pose(CRAWL, hipsY=-0.04, hips=[8, 0, 0], neck=[-8, 0, 0], jaw=[12, 0, 0])
+# Crawling low, under a table.
+LOW = pose(CRAWL, hipsY=-0.26, armL=[0, 0, 12], elbowL=[0, 0, -6], armR=[0, 0, -12], elbowR=[0, 0, 6],
+           legL=[0, 0, 12], kneeL=[0, 0, -6], legR=[0, 0, -12], kneeR=[0, 0, 6])
+REACH_UP = dict(CRAWL, hipsY=1.07, hips=[-60, 0, 0], chest=[4, 0, 0], neck=[-42, 0, 0], head=[-8, 0, 6],
+                armL=[-175, 0, -38], elbowL=[0, 0, 12], armR=[-175, 0, 38], elbowR=[0, 0, -12],
+                legL=[10, 0, -15], kneeL=[0, 0, 8], legR=[10, 0, 15], kneeR=[0, 0, -8])
+# Reared up, arms spread and the jaw hanging wide.
+REAR = dict(CRAWL, hipsY=0.78, hips=[-55, 0, 0], chest=[-8, 0, 0], neck=[48, 0, 0], head=[12, 0, -8], jaw=[50, 0, 0],
+            armL=[-145, 0, -48], elbowL=[-60, 0, 22], armR=[-145, 0, 48], elbowR=[-60, 0, -22],
+            legL=[-20, 0, -58], kneeL=[0, 0, 70], legR=[-20, 0, 58], kneeR=[0, 0, -70])
+# Thrown forward, claws first.
+LUNGE = pose(REAR, hipsY=-0.15, hipsZ=0.55, hips=[25, 0, 0], neck=[-20, 0, 0], head=[-15, 0, 6], jaw=[-14, 0, 0],
              armL=[90, 0, -40], elbowL=[30, 0, 20], armR=[90, 0, 40], elbowR=[30, 0, -20])
 
 
@@ -204,9 +217,9 @@ def clips():
     breath = IDLE
     c["Idle"] = clip(3.0, [(0, breath), (1.5, pose(breath, hipsY=0.02, chest=[-3, 0, 0], head=[0, 0, 10], jaw=[10, 0, 0])),
                            (3.0, breath)])
-    c["Walk"] = clip(1.4, gait(CRAWL, 1.4, 22, 24, 0.04), events=steps(1.4))
+    c["Walk"] = clip(1.4, gait(CRAWL, 1.4, 22, 14, 0.04), events=steps(1.4))
     c["Crawl"] = clip(1.6, gait(LOW, 1.6, 18, 16, 0.02), events=steps(1.6))
-    c["Run"] = clip(0.7, gait(RUN, 0.7, 34, 30, 0.08), events=steps(0.7))
+    c["Run"] = clip(0.7, gait(RUN, 0.7, 32, 20, 0.08), events=steps(0.7))
     c["CeilingIdle"] = clip(2.4, [(0, CEILING), (1.2, pose(CEILING, head=[0, 0, -20], jaw=[12, 0, 0])), (2.4, CEILING)])
     c["CeilingCrawl"] = clip(1.2, gait(CEILING, 1.2, 26, 14, 0.03), events=steps(1.2))
     # Up to the ceiling: gather, spring (the traversal starts), reach.
