@@ -1,8 +1,16 @@
 #include "HudTestBase.h"
 
+#include "core/CoreComponents.h"
+#include "interaction/InteractionComponents.h"
 #include "interaction/InteractionManagerScript.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/scene/SceneLoadOperation.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/ui/Canvas.h"
 #include "ui/DefaultHUD.h"
+
+#include <fstream>
 
 namespace veldrift::test {
 namespace {
@@ -154,6 +162,42 @@ TEST_F(DefaultHUDTest, TheNotificationFadesOutAndIsCleared) {
     frame(180);
     EXPECT_EQ(note->text(), "");
     EXPECT_FLOAT_EQ(note->colour.a, 1.0f);
+}
+
+// The game's own HUD, as its template builds it.
+class GameHudTemplateTest : public HudTest {
+protected:
+    GameHudTemplateTest() {
+        registerCoreComponents(registry);
+        registerInteractionComponents(registry);
+        dusk::registerPhysicsComponents(registry);
+        dusk::registerRenderComponents(registry);
+        runtime.layers().loadNames(std::filesystem::path(DUSK_CONTENT_DIR) / "physics" / "layers.json");
+    }
+};
+
+TEST_F(GameHudTemplateTest, TheGamesHudHasEveryPartTheHudLooksFor) {
+    const auto file = tempFolder() / "hud-scene.json";
+    std::ofstream(file) << R"({ "scene": "hudScene", "include": [ "templates/core.json" ],
+                                "objects": [ { "template": "InGameHud" } ] })";
+    auto op = runtime.sceneLoader().loadFile(file);
+    ASSERT_TRUE(op->succeeded()) << op->error();
+    runtime.frame(1.0f / 60.0f);
+    auto* hud = dynamic_cast<DefaultHUD*>(VelHud::Instance());
+    ASSERT_NE(hud, nullptr);
+    for (const dusk::LogLine& line : log.lines()) EXPECT_NE(line.level, dusk::LogLevel::Error) << line.text;
+    EXPECT_NE(hud->reticleImage(), nullptr);
+    EXPECT_NE(hud->label(), nullptr);
+    for (const UIHint* h : {hud->interactHint.get(), hud->dropitemHint.get(), hud->unDockHint.get()}) {
+        ASSERT_NE(h, nullptr);
+        EXPECT_TRUE(h->hintText && h->myIcons);
+    }
+    ASSERT_TRUE(hud->crouch);
+    EXPECT_EQ(hud->crouch->object().name(), "Crouch"); // the player controller finds it by name
+    EXPECT_NE(hud->transform().find("Safe/Buttons/FlashDisc/Flashlight"), nullptr);
+    ASSERT_TRUE(hud->FillQuest);
+    EXPECT_FALSE(hud->FillQuest->object().activeSelf()); // shown by the puzzles that fill it
+    EXPECT_FALSE(hud->getComponent<dusk::ui::Canvas>()->enabled());
 }
 
 } // namespace
