@@ -27,10 +27,11 @@ struct OperationInfo {
     std::function<void(Component&, const EventArg&)> call;
 };
 
-// A state flag other modules may read by name without linking the class.
+// A state flag other modules may read or set by name without linking the class.
 struct FlagInfo {
     std::string name;
     std::function<bool(const Component&)> read;
+    std::function<void(Component&, bool)> write;
 };
 
 // Everything a scene file may say about one component class: how to create
@@ -98,9 +99,9 @@ public:
     template <class C>
         requires std::is_base_of_v<C, T>
     TypeBuilder& flag(std::string name, bool C::*member) {
-        type_.flags.push_back(FlagInfo{std::move(name), [member](const Component& c) {
-                                           return static_cast<const T&>(c).*member;
-                                       }});
+        type_.flags.push_back(FlagInfo{std::move(name),
+                                       [member](const Component& c) { return static_cast<const T&>(c).*member; },
+                                       [member](Component& c, bool v) { static_cast<T&>(c).*member = v; }});
         return *this;
     }
 

@@ -29,4 +29,13 @@ bool readFlag(Runtime& runtime, std::string_view typeName, std::string_view flag
     return info != nullptr ? info->read(*target) : absent;
 }
 
+bool writeFlag(Runtime& runtime, std::string_view typeName, std::string_view flag, bool value) {
+    Component* target = runtime.findComponent(typeName);
+    const ComponentType* type = target != nullptr ? runtime.registry().find(target->typeName()) : nullptr;
+    const FlagInfo* info = type != nullptr ? type->flag(flag) : nullptr;
+    if (info == nullptr) return false;
+    info->write(*target, value);
+    return true;
+}
+
 } // namespace dusk

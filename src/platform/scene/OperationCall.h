@@ -20,5 +20,7 @@ bool callOperation(Runtime& runtime, std::string_view typeName, std::string_view
 // Reads a registered flag of the first live component of a type; `absent`
 // when there is no such component or flag.
 bool readFlag(Runtime& runtime, std::string_view typeName, std::string_view flag, bool absent);
+// Sets that flag; false, doing nothing, when there is no such component or flag.
+bool writeFlag(Runtime& runtime, std::string_view typeName, std::string_view flag, bool value);
 
 } // namespace dusk

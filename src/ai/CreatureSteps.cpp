@@ -1,0 +1,72 @@
+#include "ai/CreatureSteps.h"
+
+#include <random>
+
+#include "ai/StateController.h"
+#include "core/VeliPlayer.h"
+#include "game/SoundManager.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/scene/OperationCall.h"
+#include "platform/scene/Runtime.h"
+
+veldrift::VeliPlayer* CreatureSteps::player() { return veldrift::VeliPlayer::Instance(); }
+
+glm::vec3 CreatureSteps::pies(const veldrift::VeliPlayer& player) {
+    return player.Pies ? player.Pies->position() : player.transform().position();
+}
+
+glm::vec3 CreatureSteps::sombrero(const veldrift::VeliPlayer& player) {
+    return player.Sombrero ? player.Sombrero->position() : player.transform().position();
+}
+
+// Plans the agent's path to the point as given; the point is not yet
+// snapped to the nearest mesh edge first.
+void CreatureSteps::calculatePath(StateController& controller, const glm::vec3& target) {
+    if (!controller.agent) return;
+    controller.agent->setDestination(target);
+}
+
+void CreatureSteps::chaseMusic(bool persiguiendo) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->CambioAudio(persiguiendo);
+}
+
+void CreatureSteps::setPlayerMayHide(StateController& controller, bool may) {
+    dusk::writeFlag(controller.runtime(), "GestorIA", "mePuedoEsconde", may);
+}
+
+void CreatureSteps::parado(StateController& controller) {
+    if (controller.animCtrl) dusk::callOperation(controller.runtime(), *controller.animCtrl, "Parado");
+}
+
+void CreatureSteps::backToPatrol(StateController& controller) {
+    if (controller.agent && controller.WayPointBase.size() > 1 && controller.WayPointBase[1]) {
+        controller.agent->setDestination(controller.WayPointBase[1]->position());
+    }
+    controller.TransitionToState(controller.StPatrol);
+}
+
+// The agent brakes to a halt at its stopping distance, give or take float
+// rounding; without the slack a creature could stand there for ever.
+bool CreatureSteps::arrived(const StateController& controller) {
+    constexpr float kSlack = 0.01f;
+    const dusk::NavMeshAgent* agent = controller.agent.get();
+    return agent != nullptr && !agent->pathPending() &&
+           agent->remainingDistance() <= agent->stoppingDistance() + kSlack;
+}
+
+int CreatureSteps::randomWaypoint(const StateController& controller) {
+    static std::mt19937 engine{std::random_device{}()};
+    const int count = static_cast<int>(controller.WayPointBase.size());
+    if (count <= 0) return 0;
+    const int drawn = std::uniform_int_distribution<int>(0, count - 1)(engine);
+    return drawn >= count ? 0 : drawn;
+}
+
+void CreatureSteps::redrawPatrolPoint(StateController& controller, int& destPoint) {
+    controller.nextWayPoint = destPoint;
+    // With fewer than two points no draw can differ; the list is checked at load.
+    if (controller.WayPointBase.size() < 2) return;
+    int drawn = randomWaypoint(controller);
+    while (drawn == destPoint) drawn = randomWaypoint(controller);
+    destPoint = drawn;
+}

@@ -1,0 +1,82 @@
+#include "CreatureFixture.h"
+#include "ai/CreatureKinds.h"
+#include "core/VeliPlayer.h"
+
+namespace aitest {
+namespace {
+
+using nlohmann::json;
+
+class CreaturePatrolTest : public CreatureTest {
+protected:
+    CreaturePatrolTest() { registerCreatureKinds(library.kinds()); }
+
+    // Out of the pose at once into an ordered patrol; investigating walks.
+    static json patrolGraph() {
+        json graph = graphFixture();
+        graph["decisions"]["Go"] = {{"kind", "ActiveStateDecision"}};
+        graph["decisions"]["Arrived"] = {{"kind", "ActionPatrolDone"}, {"randomPatrol", false}};
+        graph["actions"]["Walk"] = {{"kind", "PatrolAction"}};
+        graph["actions"]["GoLook"] = {{"kind", "InvesAction"}};
+        graph["states"]["Pose"] = json::parse(R"({ "transitions": [ { "decision": "Go", "trueState": "Patrol", "falseState": "Remain" } ] })");
+        graph["states"]["Patrol"] = json::parse(R"({ "actions": ["Walk"], "transitions": [ { "decision": "Arrived", "trueState": "Remain", "falseState": "Remain" } ] })");
+        graph["states"]["Invest"] = json::parse(R"({ "actions": ["GoLook"] })");
+        return graph;
+    }
+
+    // Distances on the floor are measured only while a player is in the scene.
+    void startPatrol() {
+        startCreature(0, patrolGraph());
+        runtime.createObject("Player")->addComponent<veldrift::VeliPlayer>();
+        agent->setStoppingDistance(0.2f);
+        creature->SetupAI();
+        frame();
+        ASSERT_EQ(creature->currentState, creature->StPatrol);
+    }
+
+    glm::vec3 waypoint(int i) const { return creature->WayPointBase[static_cast<size_t>(i)]->position(); }
+};
+
+TEST_F(CreaturePatrolTest, AnOrderedPatrolVisitsTheWaypointsInTurn) {
+    startPatrol();
+    std::vector<int> reached;
+    int next = creature->nextWayPoint;
+    for (int i = 0; i < 1200 && reached.size() < 4; ++i) {
+        frame();
+        if (creature->nextWayPoint == next) continue;
+        // The point just left behind is where the creature stands.
+        EXPECT_LT(glm::distance(creature->transform().position(), waypoint(next)), 0.5f) << "at waypoint " << next;
+        reached.push_back(next);
+        next = creature->nextWayPoint;
+    }
+    EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 0}));
+}
+
+TEST_F(CreaturePatrolTest, InvestigatingWalksToTheNoiseThenPatrolsAgain) {
+    struct Case {
+        const char* what;
+        glm::vec3 noise;
+        bool walksThere;
+    };
+    for (const Case c : {Case{"a reachable noise", {-4, 0, 3}, true}, Case{"a noise off the floor", {0, 0, 30}, false}}) {
+        SCOPED_TRACE(c.what);
+        startPatrol();
+        dusk::SceneObject* noise = runtime.createObject("Noise");
+        noise->transform().setPosition(c.noise);
+        creature->Investiga(noise->transform());
+        int frames = 0;
+        for (; frames < 600 && creature->currentState == creature->StInvest; ++frames) frame();
+        EXPECT_EQ(creature->currentState, creature->StPatrol);
+        const float left = glm::distance(creature->transform().position(), c.noise);
+        if (c.walksThere) {
+            EXPECT_LE(left, 0.8f + 1e-3f);
+            EXPECT_GT(frames, 20);
+        } else {
+            EXPECT_LE(frames, 2) << "no full path: back to patrol at once";
+        }
+        EXPECT_NEAR(glm::distance(agent->destination(), waypoint(1)), 0.0f, 0.2f) << "patrol resumes at the second point";
+    }
+}
+
+} // namespace
+} // namespace aitest

@@ -1,0 +1,77 @@
+#include "SightFixture.h"
+#include "ai/ChaseAction.h"
+#include "ai/LookChase.h"
+#include "ai/LookDecision.h"
+
+namespace aitest {
+namespace {
+
+TEST_F(SightTest, LookDecisionSeesThePlayerOnlyInReachAndInView) {
+    struct Case {
+        const char* what;
+        int difficulty;
+        glm::vec3 player;
+        bool withWall;
+        bool seen;
+        bool mayHide;
+    };
+    const Case cases[] = {
+        {"ahead in plain view", 1, {0, 1, 4.5f}, false, true, false},
+        {"ahead behind a wall", 1, {0, 1, 4.5f}, true, false, true},
+        {"to the side, out of the view cone", 1, {5, 1, 1}, false, false, false},
+        {"ahead beyond lookRange", 1, {0, 1, 8}, false, false, false},
+        {"right behind, in close contact", 1, {0, 1, -2}, false, true, false},
+        {"in plain view on the floor above", 1, {0, 3.5f, 4.5f}, false, false, false},
+        {"in plain view on the easiest level", 0, {0, 1, 4.5f}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadSight(c.difficulty, c.player, c.withWall ? wall({0, 1, 2.5f}) : "");
+        ASSERT_EQ(creature->lookRange, 6);
+        LookDecision look;
+        look.fieldOfViewRange = 45.0f;
+        EXPECT_EQ(look.Decide(*creature), c.seen);
+        EXPECT_EQ(creature->playerDetected, c.seen);
+        EXPECT_EQ(gestor->mePuedoEsconde, c.mayHide);
+        if (c.seen) {
+            EXPECT_NEAR(glm::distance(creature->chaseTarget, c.player - glm::vec3(0, 0.8f, 0)), 0.0f, 1e-4f);
+            EXPECT_NEAR(glm::distance(agent->destination(), glm::vec3(c.player.x, 0, c.player.z)), 0.0f, 0.3f);
+        }
+    }
+}
+
+TEST_F(SightTest, LookChaseKeepsSeeingUntilItReachesItsDestinationUnseen) {
+    loadSight(1, {0, 1, 4});
+    LookChase chase;
+    EXPECT_TRUE(chase.Decide(*creature));
+    EXPECT_EQ(chase.namehit, "Player");
+    EXPECT_NEAR(agent->destination().z, 4.0f, 0.3f) << "the chase heads for the feet";
+
+    // The player steps behind the creature: still chased until it arrives.
+    runtime.find("/Player")->transform().setPosition({0, 1, -4});
+    frame();
+    EXPECT_TRUE(chase.Decide(*creature));
+    agent->setDestination(creature->transform().position());
+    frame();
+    EXPECT_FALSE(chase.Decide(*creature));
+}
+
+TEST_F(SightTest, TheKillNeedsBothShouldersAndTheAttackRange) {
+    struct Case {
+        const char* what;
+        glm::vec3 player;
+        bool kill;
+    };
+    for (const Case& c : {Case{"within reach", {0, 1, 0.8f}, true}, Case{"beyond attackRange", {0, 1, 1.8f}, false}}) {
+        SCOPED_TRACE(c.what);
+        loadSight(1, c.player);
+        creature->playerDetected = true;
+        ChaseAction chase;
+        chase.Act(*creature);
+        EXPECT_TRUE(chase.CanTotalSee(*creature)) << "both rays reach the player's box";
+        EXPECT_EQ(creature->atacando, c.kill);
+    }
+}
+
+} // namespace
+} // namespace aitest
