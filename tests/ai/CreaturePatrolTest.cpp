@@ -1,5 +1,10 @@
 #include "CreatureFixture.h"
+#include "ai/ActionPatrolDone.h"
 #include "ai/CreatureKinds.h"
+#include "ai/PatrolWriter.h"
+#include "ai/ScanDecision.h"
+#include "ai/WaitDecision.h"
+#include "platform/base/MathUtil.h"
 #include "core/VeliPlayer.h"
 
 namespace aitest {
@@ -76,6 +81,51 @@ TEST_F(CreaturePatrolTest, InvestigatingWalksToTheNoiseThenPatrolsAgain) {
         }
         EXPECT_NEAR(glm::distance(agent->destination(), waypoint(1)), 0.0f, 0.2f) << "patrol resumes at the second point";
     }
+}
+
+TEST_F(CreaturePatrolTest, RandomPatrolPicksAPointOtherThanTheLastAndStraysComeHome) {
+    startPatrol();
+    creature->WayPointBase = creature->WpSuelo;
+    ActionPatrolDone arrival;
+    std::vector<int> targets;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(arrival.Decide(*creature)) << "standing still counts as arrived";
+        targets.push_back(creature->nextWayPoint);
+    }
+    EXPECT_EQ(targets, (std::vector<int>{0, 1, 0, 1})) << "with two points the draws alternate";
+
+    creature->WayPointBase = creature->WpTecho;
+    for (const int stray : {-1, 3}) {
+        creature->nextWayPoint = stray;
+        PatrolWriter writer;
+        writer.Act(*creature);
+        EXPECT_EQ(creature->nextWayPoint, 0);
+        EXPECT_NEAR(glm::distance(agent->destination(), waypoint(0)), 0.0f, 0.2f) << "from " << stray;
+    }
+}
+
+TEST_F(CreaturePatrolTest, ScanAndWaitStandStillForTheirTime) {
+    startPatrol();
+    // The decisions alone: the controller's own state and facing stand aside.
+    creature->aiActive = false;
+    agent->resetPath();
+    frame();
+    creature->stateTimeElapsed = 0.0f;
+    const float startYaw = creature->transform().eulerAngles().y;
+    ScanDecision scan;
+    int frames = 1;
+    for (; !scan.Decide(*creature) && frames < 200; ++frames) frame();
+    EXPECT_NEAR(frames, 60, 1) << "searchDuration 3 s at 0.05 s a frame";
+    EXPECT_TRUE(agent->isStopped());
+    EXPECT_NEAR(dusk::math::deltaAngle(startYaw, creature->transform().eulerAngles().y), 6.0f * 3.0f, 0.5f)
+        << "turning lookRange degrees a second";
+
+    creature->stateTimeElapsed = 0.0f;
+    creature->waitInPose = 1.0f;
+    WaitDecision wait;
+    frames = 1;
+    for (; !wait.Decide(*creature) && frames < 200; ++frames) frame();
+    EXPECT_NEAR(frames, 20, 1);
 }
 
 } // namespace
