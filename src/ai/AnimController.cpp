@@ -5,7 +5,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/base/Log.h"
-#include "platform/base/SettingsStore.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"
@@ -29,7 +28,6 @@ void AnimController::describe(dusk::TypeBuilder<AnimController>& t) {
 }
 
 void AnimController::awake() {
-    if (const dusk::SettingsStore* settings = runtime().settings()) skin = settings->getInt("skinoneUsando", 0);
     if (!miStCtrl) miStCtrl = dusk::Ref<StateController>(getComponent<StateController>());
     animator = dusk::Ref<dusk::Animator>(object().getComponentInChildren<dusk::Animator>(true));
     runtime().time().setTimeScale(1.0f);

@@ -40,7 +40,6 @@ public:
     // every trigger the pose and walk operations clear, and the footstep sound.
     dusk::Ref<StateController> miStCtrl;
     std::vector<std::string> acciones;
-    int skin = 0;
     bool useAnimas = true;
     std::string patrol;
 
