@@ -41,14 +41,24 @@ void VelCore::callHook(const char* type, const char* operation) {
     }
 }
 
+// The HUD is one of its variants; whichever the template carries offers
+// initialize.
+void VelCore::initializeHud(dusk::SceneObject* hud) {
+    if (hud != nullptr) {
+        for (const auto& component : hud->components()) {
+            if (dusk::callOperation(runtime(), *component, "initialize")) return;
+        }
+    }
+    dusk::Log::warning("VelCore:: no VelHud in the scene; initialize skipped");
+}
+
 void VelCore::initialize() {
     create(MenuPausa, "in-game menu");
     create(eventSystemTemplate, "event system");
     create(inputManagerTemplate, "input manager");
     livePlayer = dusk::Ref<dusk::SceneObject>(create(ThePlayer, "player"));
     callHook("CamController", "Inicializa");
-    create(InGameHud, "HUD");
-    callHook("VelHud", "initialize");
+    initializeHud(create(InGameHud, "HUD"));
     create(InteractionTemplate, "interaction manager");
     callHook("InteractionManagerScript", "initialize");
     callHook("GameGestor", "CogeReferences");

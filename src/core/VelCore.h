@@ -40,6 +40,7 @@ public:
 
 private:
     dusk::SceneObject* create(const dusk::ObjectTemplate& source, const char* what);
+    void initializeHud(dusk::SceneObject* hud);
     // Calls a set-up hook of a manager that another part of the game owns.
     void callHook(const char* type, const char* operation);
     void placePlayer(const PlayerStart& spawn, bool turnCamera);

@@ -76,6 +76,7 @@ const TermTable* Localization::current() const {
 }
 
 std::string Localization::translate(std::string_view term) const {
+    if (term.empty()) return {};  // no text was set: nothing to look up
     if (const TermTable* table = current()) {
         const auto it = table->terms.find(term);
         if (it != table->terms.end()) return it->second;

@@ -47,11 +47,11 @@ TEST_F(LocalizationTest, MissingTermShowsItsKeyAndIsLoggedOncePerLanguage) {
     Localization l10n(texts(), settings_);
     LogCapture log;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(l10n.translate("paso6"), "paso6");
-    EXPECT_EQ(l10n.translate(""), "");
+    EXPECT_EQ(l10n.translate(""), "");  // a text left unset is not a missing term
     EXPECT_FALSE(l10n.hasTerm("paso6"));
     EXPECT_EQ(log.count("Localization: missing term 'paso6' in English"), 1);
-    EXPECT_EQ(log.count("Localization: missing term '' in English"), 1);
-    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.count("Localization: missing term '' in English"), 0);
+    EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
 
     // A term one language lacks is reported for that language too.
