@@ -36,12 +36,20 @@ TEST_F(CreatureBody, EachOperationPlaysItsState) {
         {"walk on the ceiling", 2, [](AnimController& a) { a.SuboaTecho(); a.Andar(); }, "CeilingCrawl", 1.5f},
         {"chase on the ceiling", 3, [](AnimController& a) { a.SuboaTecho(); a.Correr(); }, "CeilingCrawl", 4.5f},
         {"pose on the ceiling", 2, [](AnimController& a) { a.SuboaTecho(); a.Parado(); }, "CeilingIdle", 0.0f},
+        {"attack a standing player", 0, [](AnimController& a) { a.NewTrigger("atacar"); }, "Attack", 0.0f},
+        {"attack a crouching player", 0,
+         [](AnimController& a) {
+             a.animator->SetBool("PlayerCrouched", true);
+             a.NewTrigger("atacar");
+         },
+         "AttackLow", 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         animator->Play("Idle");
         anim->CambioSuelo();
         anim->ResetAllTriggersExcept("");
+        animator->SetBool("PlayerCrouched", false);
         settle();
         agent->setSpeed(0.0f);
         brain->dificil = c.difficulty;
