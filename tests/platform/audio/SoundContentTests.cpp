@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,10 @@ const std::filesystem::path kSounds = std::filesystem::path(DUSK_CONTENT_DIR) / 
 
 std::filesystem::path wavFolder() {
     const char* tmp = std::getenv("DUSK_TEST_TMP");
-    const std::filesystem::path dir = std::filesystem::path(tmp != nullptr ? tmp : "/tmp") / "sounds";
+    // One folder per process: ctest runs these tests side by side and two
+    // of them write the same clip.
+    const std::filesystem::path dir =
+        std::filesystem::path(tmp != nullptr ? tmp : "/tmp") / ("sounds-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return dir;
 }
