@@ -118,7 +118,9 @@ int main(int argc, char** argv) {
     creature->transform().setRotation(math::lookRotation({-0.8f, 0.0f, -1.0f}));
     ok = ok && shoot("creature-walk", {0.5f, 1.4f, -2.1f}, {-0.3f, 0.4f, 0.1f});
     anim.SuboaTecho();
-    frames(30, 0.05f);
+    frames(9, 0.05f);  // the spring: reaching for the ceiling
+    ok = ok && shoot("creature-jump-up", {0.5f, 1.4f, -2.1f}, {-0.2f, 1.0f, 0.3f});
+    frames(21, 0.05f);
     anim.Andar();
     frames(16, 0.05f);
     // On the ceiling the body hangs upside down, as the link traversal leaves it.
