@@ -1,6 +1,7 @@
 #include "CreatureFixture.h"
 #include "ai/ActionPatrolDone.h"
 #include "ai/CreatureKinds.h"
+#include "ai/PatrolAction.h"
 #include "ai/PatrolWriter.h"
 #include "ai/ScanDecision.h"
 #include "ai/WaitDecision.h"
@@ -126,6 +127,25 @@ TEST_F(CreaturePatrolTest, ScanAndWaitStandStillForTheirTime) {
     frames = 1;
     for (; !wait.Decide(*creature) && frames < 200; ++frames) frame();
     EXPECT_NEAR(frames, 20, 1);
+}
+
+TEST_F(CreaturePatrolTest, APatrolPointOutOfReachIsSwappedForAnotherOne) {
+    startPatrol();
+    creature->aiActive = false;
+    runtime.find("/Waypoints/Far")->transform().setPosition({0, 0, 30});
+    creature->nextWayPoint = 2;
+    PatrolAction walk;
+    walk.destPoint = 2;
+    walk.Act(*creature);
+    ASSERT_NE(agent->pathStatus(), dusk::NavPathStatus::Complete);
+    walk.Act(*creature);
+    EXPECT_EQ(creature->nextWayPoint, 2) << "the last draw becomes the target";
+    EXPECT_NE(walk.destPoint, 2) << "and the next draw is another point";
+    walk.destPoint = 0;
+    walk.Act(*creature);
+    EXPECT_EQ(creature->nextWayPoint, 0);
+    EXPECT_EQ(agent->pathStatus(), dusk::NavPathStatus::Complete);
+    EXPECT_FALSE(agent->isStopped());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ai/ChaseAction.h"
 #include "ai/LookChase.h"
 #include "ai/LookDecision.h"
+#include "ai/PointAction.h"
 
 namespace aitest {
 namespace {
@@ -70,6 +71,21 @@ TEST_F(SightTest, TheKillNeedsBothShouldersAndTheAttackRange) {
         chase.Act(*creature);
         EXPECT_TRUE(chase.CanTotalSee(*creature)) << "both rays reach the player's box";
         EXPECT_EQ(creature->atacando, c.kill);
+    }
+}
+
+TEST_F(SightTest, TheTrackingRaySeesThePlayerOrLetsThemHide) {
+    for (const bool withWall : {false, true}) {
+        SCOPED_TRACE(withWall ? "behind a wall" : "in plain view");
+        loadSight(1, {0, 1, 4.5f}, withWall ? wall({0, 1, 2.5f}) : "");
+        creature->playerDetected = withWall;
+        PointAction track;
+        track.Act(*creature);
+        EXPECT_EQ(creature->playerDetected, !withWall);
+        EXPECT_EQ(gestor->mePuedoEsconde, withWall);
+        if (!withWall) {
+            EXPECT_NEAR(creature->chaseTarget.y, 0.2f, 1e-4f) << "the target is the feet";
+        }
     }
 }
 
