@@ -1,5 +1,7 @@
 #include "ai/LookChase.h"
 
+#include <cstdio>
+
 #include "ai/CreatureSteps.h"
 #include "ai/SightRay.h"
 #include "ai/StateController.h"
@@ -51,7 +53,9 @@ bool LookChase::RaycastToTarget(StateController& controller) {
     namehit = hit->object != nullptr ? hit->object->name() : std::string();
     if (!SightRay::hitsTag(hit, "Player")) return false;
     dusk::NavMeshAgent& agent = *controller.agent;
-    dusk::Log::message("veo al Player" + std::to_string(agent.speed()) + " stoped " +
+    char speed[32];
+    std::snprintf(speed, sizeof speed, "%g", static_cast<double>(agent.speed()));
+    dusk::Log::message(std::string("veo al Player") + speed + " stoped " +
                        (agent.isStopped() ? "True" : "False") + "en nav mes " +
                        dusk::navPathStatusName(agent.pathStatus()));
     agent.setDestination(feet);

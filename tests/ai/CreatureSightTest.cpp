@@ -89,5 +89,28 @@ TEST_F(SightTest, TheTrackingRaySeesThePlayerOrLetsThemHide) {
     }
 }
 
+TEST_F(SightTest, APatrollingCreatureThatSeesThePlayerRunsToThemAndStartsTheKill) {
+    nlohmann::json graph = graphFixture();
+    graph["decisions"]["Go"] = {{"kind", "ActiveStateDecision"}};
+    graph["decisions"]["Look"] = {{"kind", "LookDecision"}, {"fieldOfViewRange", 45}};
+    graph["decisions"]["Seen"] = {{"kind", "LookChase"}};
+    graph["actions"]["Walk"] = {{"kind", "PatrolAction"}};
+    graph["actions"]["Run"] = {{"kind", "ChaseAction"}};
+    graph["states"]["Pose"] = {{"transitions", {{{"decision", "Go"}, {"trueState", "Patrol"}, {"falseState", "Remain"}}}}};
+    graph["states"]["Patrol"] = {{"actions", {"Walk"}},
+                                 {"transitions", {{{"decision", "Look"}, {"trueState", "Chase"}, {"falseState", "Remain"}}}}};
+    graph["states"]["Chase"] = {{"actions", {"Run"}},
+                                {"transitions", {{{"decision", "Seen"}, {"trueState", "Remain"}, {"falseState", "Patrol"}}}}};
+    loadSight(1, {0, 1, 4.5f}, "", graph);
+    creature->SetupAI();
+    int frames = 0;
+    for (; frames < 200 && creature->currentState != creature->StCinema; ++frames) frame();
+    EXPECT_TRUE(creature->atacando);
+    EXPECT_EQ(creature->currentState, creature->StCinema) << "the kill takes the creature over";
+    EXPECT_LE(creature->GetDistancePlayer(creature->transform().position(), {0, 0, 4.5f}), 1.0f + 1e-3f)
+        << "within attackRange";
+    EXPECT_GT(frames, 10) << "it had to run there";
+}
+
 } // namespace
 } // namespace aitest

@@ -29,9 +29,10 @@ protected:
     }
 
     // `extra` are more scene objects, each followed by a comma.
-    void loadSight(int difficulty, const glm::vec3& player, const std::string& extra = "") {
+    void loadSight(int difficulty, const glm::vec3& player, const std::string& extra = "",
+                   const nlohmann::json& graph = graphFixture()) {
         settings.setInt("Dificil", difficulty);
-        writeGraph(graphFixture());
+        writeGraph(graph);
         std::ofstream(dir / "sight.json") << R"({ "scene": "escenaDark", "objects": [
     { "name": "Gestor", "components": [ { "type": "GestorIA" } ] },
     { "name": "Waypoints", "children": [ { "name": "Home", "components": [ { "type": "WayPoint" } ] },
