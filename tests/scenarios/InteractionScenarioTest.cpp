@@ -79,8 +79,9 @@ TEST_F(InteractionScenarioTest, TheRustyKeyGoesIntoTheBagAndOpensTheLockedCupboa
     auto* cupboard = find("/Props/Cupboard")->getComponent<veldrift::VelInteraccionActivar>();
     standAndLook({5.3f, 0.0f, 8.4f}, find("/Props/Cupboard")->transform().position());
     EXPECT_EQ(hud().lookedAtType, BaseInteraccion::ACTIVATE);
+    EXPECT_EQ(hud().lookedAtInteractionString, "An old cupboard");
     press("Interact");
-    EXPECT_FALSE(cupboard->eventHasFiredOnce);  // locked: no key yet
+    EXPECT_FALSE(cupboard->toggleOn);  // locked: no key yet
 
     standAndLook({2.4f, 0.0f, 8.6f}, find("/Props/RustyKey")->transform().position());
     EXPECT_EQ(hud().lookedAtType, BaseInteraccion::INVENTORY);
@@ -93,8 +94,15 @@ TEST_F(InteractionScenarioTest, TheRustyKeyGoesIntoTheBagAndOpensTheLockedCupboa
 
     standAndLook({5.3f, 0.0f, 8.4f}, find("/Props/Cupboard")->transform().position());
     press("Interact");
-    EXPECT_TRUE(cupboard->eventHasFiredOnce);
+    EXPECT_TRUE(cupboard->toggleOn);
+    EXPECT_EQ(hud().lookedAtInteractionString, "Close the cupboard");
     EXPECT_EQ(InventoryManagerScript::Instance()->inventoryQuantity(InventoryManagerScript::KeyOxido), 0);
+
+    // Unlocked for good: it closes and opens again without a key.
+    press("Interact");
+    EXPECT_FALSE(cupboard->toggleOn);
+    press("Interact");
+    EXPECT_TRUE(cupboard->toggleOn);
 }
 
 } // namespace
