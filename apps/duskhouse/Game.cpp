@@ -1,6 +1,6 @@
 #include "Game.h"
 
-#include "DevWalker.h"
+#include "DayStartStandIn.h"
 #include "ai/AiComponents.h"
 #include "core/CoreComponents.h"
 #include "game/GameComponents.h"
@@ -34,7 +34,7 @@ Game::Game(const Options& options) {
     dusk::registerAnimComponents(registry_);
     dusk::registerRenderComponents(registry_);
     dusk::registerPhysicsComponents(registry_);
-    registry_.add<DevWalker>();
+    registry_.add<DayStartStandIn>();
     const std::filesystem::path content = dusk::SceneLoader::contentRoot();
     settings_ = options.settingsFile.empty() ? std::make_unique<dusk::SettingsStore>()
                                              : std::make_unique<dusk::SettingsStore>(options.settingsFile);

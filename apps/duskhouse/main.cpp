@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "DevWalker.h"
+#include "DayStartStandIn.h"
 #include "Game.h"
 #include "GameWindow.h"
 #include "platform/scene/FrameClock.h"
@@ -102,7 +102,7 @@ int runWindowed(const Arguments& args) {
     if (!game.loadScene(args.scene)) return 1;
     if (args.hasView) {
         game.runtime().frame(0.0f); // the scene's start-up places the player first
-        DevWalker::placeView(game.runtime(), {args.view[0], args.view[1], args.view[2]}, args.view[3], args.view[4]);
+        DayStartStandIn::placeView(game.runtime(), {args.view[0], args.view[1], args.view[2]}, args.view[3], args.view[4]);
     }
     return window->run(args.frames < 0 ? 0 : args.frames, args.frameTime, args.screenshot);
 }

@@ -49,7 +49,12 @@ TEST(ContentScenesTest, TheGameSceneStartsThePlayerAtTheDayStart) {
     ASSERT_NE(veldrift::InputManager::Instance(), nullptr);
     const auto* core = veldrift::VelCore::Instance();
     ASSERT_NE(core, nullptr);
-    EXPECT_EQ(veldrift::VeliPlayer::Instance()->transform().position(), core->puntoIni->posInicial->position());
+    // Placed on the start point, then standing on the floor under it.
+    const glm::vec3 at = veldrift::VeliPlayer::Instance()->transform().position();
+    const glm::vec3 start = core->puntoIni->posInicial->position();
+    EXPECT_FLOAT_EQ(at.x, start.x);
+    EXPECT_FLOAT_EQ(at.z, start.z);
+    EXPECT_NEAR(at.y, start.y, 0.1f);
     EXPECT_EQ(veldrift::VeliPlayer::Instance()->object().layer(), 10);
 }
 
