@@ -2,10 +2,12 @@
 
 #include "ai/AnimController.h"
 #include "ai/StateController.h"
+#include "ai/VisibleLord.h"
 #include "ai/WayPoint.h"
 
 void registerAiComponents(dusk::ComponentRegistry& registry) {
     registry.add<StateController>();
     registry.add<AnimController>();
     registry.add<WayPoint>();
+    registry.add<VisibleLord>();
 }

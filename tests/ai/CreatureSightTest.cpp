@@ -3,6 +3,7 @@
 #include "ai/LookChase.h"
 #include "ai/LookDecision.h"
 #include "ai/PointAction.h"
+#include "ai/VisibleLord.h"
 
 namespace aitest {
 namespace {
@@ -110,6 +111,29 @@ TEST_F(SightTest, APatrollingCreatureThatSeesThePlayerRunsToThemAndStartsTheKill
     EXPECT_LE(creature->GetDistancePlayer(creature->transform().position(), {0, 0, 4.5f}), 1.0f + 1e-3f)
         << "within attackRange";
     EXPECT_GT(frames, 10) << "it had to run there";
+}
+
+TEST_F(SightTest, OnTheEasiestLevelTwentyUnseenSecondsSendTheCreatureToThePlayer) {
+    loadSight(0, {0, 1, 4.5f});
+    creature->SetupAI();
+    creature->TransitionToState(creature->StPatrol);
+    auto* watch = runtime.find("/Creature/Body")->getComponent<VisibleLord>();
+    ASSERT_EQ(watch->controller.get(), creature);
+
+    watch->OnBecameInvisible();
+    frame(300);
+    watch->OnBecameVisible();
+    EXPECT_FALSE(watch->buscoPlayer);
+    frame(200);
+    EXPECT_TRUE(gestor->sentTo.empty()) << "seen after 15 s: the watch starts over";
+
+    watch->OnBecameInvisible();
+    EXPECT_TRUE(watch->buscoPlayer);
+    frame(399);
+    EXPECT_TRUE(gestor->sentTo.empty());
+    frame(2);
+    EXPECT_EQ(gestor->sentTo, std::vector<std::string>{"/Player"});
+    EXPECT_FALSE(watch->buscoPlayer);
 }
 
 } // namespace

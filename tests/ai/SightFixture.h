@@ -10,11 +10,16 @@
 
 namespace aitest {
 
-// The enemy manager's hide flag, as the creature's sight sets it.
+// The enemy manager's hide flag, as the creature's sight sets it, and the
+// places it is told to send the creature to.
 struct GestorIA : dusk::Component {
     DUSK_COMPONENT(GestorIA)
-    static void describe(dusk::TypeBuilder<GestorIA>& t) { t.flag("mePuedoEsconde", &GestorIA::mePuedoEsconde); }
+    static void describe(dusk::TypeBuilder<GestorIA>& t) {
+        t.flag("mePuedoEsconde", &GestorIA::mePuedoEsconde).operation("Investigando", &GestorIA::Investigando);
+    }
+    void Investigando(const std::string& where) { sentTo.push_back(where); }
     bool mePuedoEsconde = false;
+    std::vector<std::string> sentTo;
 };
 
 // The creature at the origin facing +z with its eyes 1.5 up, the player as
@@ -45,7 +50,7 @@ protected:
                       { "type": "VeliPlayer", "fields": { "Pies": "Feet", "Sombrero": "Top" } } ] },
     { "name": "Creature", "position": [0, 0, 0], "children": [
         { "name": "Eyes", "position": [0, 1.5, 0] }, { "name": "Right", "position": [0.3, 1.3, 0] },
-        { "name": "Left", "position": [-0.3, 1.3, 0] } ],
+        { "name": "Left", "position": [-0.3, 1.3, 0] }, { "name": "Body", "components": [ { "type": "VisibleLord" } ] } ],
       "components": [ { "type": "NavMeshAgent" }, { "type": "AnimController" },
         { "type": "StateController", "fields": { "graph": "creature.json", "eyes": "Eyes", "hombroDcho": "Right", "hombroIZdo": "Left" } } ] }
   ] })";
