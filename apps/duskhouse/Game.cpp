@@ -2,6 +2,7 @@
 
 #include "DayStartStandIn.h"
 #include "ai/AiComponents.h"
+#include "ai/CreatureKinds.h"
 #include "core/CoreComponents.h"
 #include "game/GameComponents.h"
 #include "interaction/InteractionComponents.h"
@@ -50,6 +51,7 @@ Game::Game(const Options& options) {
     startPhysics(content);
     startNavigation(options.navCacheFolder);
     creatureGraphs_ = std::make_unique<AiAssetLibrary>(content);
+    registerCreatureKinds(creatureGraphs_->kinds());
     runtime_->setService(creatureGraphs_.get());
     animation_ = std::make_unique<dusk::AnimationSystem>(*runtime_, content);
     startAudio(options.soundDevice, content);
