@@ -8,36 +8,18 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
+#include "support/CodeBuiltScene.h"
 
 namespace dusk::test {
 
 // A runtime with the physics system, for small worlds built in code and
 // stepped at a fixed frame time.
-struct PhysicsScene {
+struct PhysicsScene : CodeBuiltScene<PhysicsScene> {
     static constexpr float kFrame = 0.02f;
 
     explicit PhysicsScene(const std::function<void(ComponentRegistry&)>& registerMore = {}) {
         registerPhysicsComponents(registry);
         if (registerMore) registerMore(registry);
-    }
-
-    SceneObject& object(const std::string& name, const glm::vec3& position = glm::vec3(0.0f),
-                        SceneObject* parent = nullptr) {
-        SceneObject* o = runtime.createObject(name, parent != nullptr ? &parent->transform() : nullptr);
-        o->transform().setPosition(position);
-        return *o;
-    }
-
-    // Adds a component with its fields set before its creation hooks run,
-    // as a scene file would.
-    template <class T>
-    T& add(SceneObject& o, const std::function<void(T&)>& setup = {}) {
-        const bool active = o.activeSelf();
-        o.setActive(false);
-        T* c = o.addComponent<T>();
-        if (setup) setup(*c);
-        o.setActive(active);
-        return *c;
     }
 
     BoxCollider& box(SceneObject& o, const glm::vec3& size, bool trigger = false) {
