@@ -301,7 +301,9 @@ void Renderer::Impl::drawTexts(const RenderPassQueue& pass, const DrawList& list
     glBindTexture(GL_TEXTURE_2D, store.texture(font->texture));
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Colour blends; alpha stays opaque where the scene was, so captures
+    // of the frame are not see-through under text.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -2.0f);
@@ -371,7 +373,7 @@ void Renderer::Impl::drawOverlay(const Batch2D& batch, glm::ivec2 size) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     overlay.use();
     glUniform2f(overlayScreen, static_cast<float>(size.x), static_cast<float>(size.y));
     glUniform1f(overlaySoftness, 0.5f / font->spread());

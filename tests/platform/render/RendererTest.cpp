@@ -163,6 +163,7 @@ TEST_F(RendererTest, PointLightReachEndsAtItsRange) {
 TEST_F(RendererTest, OverlayDrawsRectanglesClipsAndText) {
     const Font& font = renderer().font();
     list_.overlay.rect({10, 20, 30, 40}, {1, 0, 0, 1});
+    list_.overlay.rect({60, 20, 30, 40}, {1, 1, 1, 0.4f});  // a translucent panel
     list_.overlay.pushClip({0, 0, 20, 128});
     list_.overlay.rect({0, 70, 128, 20}, {0, 0, 1, 1});
     list_.overlay.popClip();
@@ -173,6 +174,7 @@ TEST_F(RendererTest, OverlayDrawsRectanglesClipsAndText) {
     EXPECT_LT(pixel(img, 5, 5).r, 5.0f);
     EXPECT_GT(pixel(img, 10, 80).b, 250.0f);
     EXPECT_LT(pixel(img, 40, 80).b, 5.0f) << "the clip rectangle cuts the bar";
+    EXPECT_EQ(img.at(70, 30)[3], 255) << "a capture stays opaque under a translucent panel";
 
     int inside = 0, outside = 0;
     for (int y = 100; y < 124; ++y) {
