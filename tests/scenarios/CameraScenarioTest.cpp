@@ -12,7 +12,7 @@ namespace {
 // turned by drags on the HUD's look surface once the view is handed over.
 TEST(CameraScenarioTest, TheGameCameraFollowsTheEyesAndTurnsWithTheLookSurface) {
     const auto dir = std::filesystem::path(std::getenv("DUSK_TEST_TMP") ? std::getenv("DUSK_TEST_TMP") : "/tmp");
-    Game game({dir / ("camera-scenario-" + std::to_string(::getpid()) + ".json"), false});
+    Game game({dir / ("camera-scenario-" + std::to_string(::getpid()) + ".json"), false, dir / "scenario-navmesh"});
     ASSERT_TRUE(game.loadScene("escenaDark"));
     dusk::Runtime& runtime = game.runtime();
     veldrift::CamController* cam = veldrift::CamController::Instance();

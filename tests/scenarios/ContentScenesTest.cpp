@@ -29,7 +29,7 @@ TEST(ContentScenesTest, EverySceneInContentLoads) {
     int scenes = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dusk::SceneLoader::contentRoot() / "scenes")) {
         if (entry.path().extension() != ".json") continue;
-        Game game({.settingsFile = scratchSettings("all"), .soundDevice = false});
+        Game game({.settingsFile = scratchSettings("all"), .soundDevice = false, .navCacheFolder = scratchSettings("x").parent_path() / "navmesh"});
         dusk::LogCapture log;
         EXPECT_TRUE(game.loadScene(entry.path().stem().string())) << entry.path();
         for (const auto& line : log.lines()) {
@@ -42,7 +42,7 @@ TEST(ContentScenesTest, EverySceneInContentLoads) {
 }
 
 TEST(ContentScenesTest, TheGameSceneStartsThePlayerAtTheDayStart) {
-    Game game({.settingsFile = scratchSettings("start"), .soundDevice = false});
+    Game game({.settingsFile = scratchSettings("start"), .soundDevice = false, .navCacheFolder = scratchSettings("x").parent_path() / "navmesh"});
     ASSERT_TRUE(game.loadScene("escenaDark"));
     for (int i = 0; i < 5; ++i) game.runtime().frame(1.0f / 60.0f);
     ASSERT_NE(veldrift::VeliPlayer::Instance(), nullptr);

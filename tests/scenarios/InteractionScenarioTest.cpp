@@ -37,7 +37,7 @@ protected:
     dusk::SceneObject* find(const char* path) { return game.runtime().find(path); }
     const veldrift::VelHUDData& hud() { return manager()->GetHUDData(); }
 
-    Game game{{.settingsFile = settingsFile(), .soundDevice = false}};
+    Game game{{.settingsFile = settingsFile(), .soundDevice = false, .navCacheFolder = settingsFile().parent_path() / "scenario-navmesh"}};
     HouseVisit visit{game, [this](int n) { frames(n); }};
 };
 

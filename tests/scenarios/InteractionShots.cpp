@@ -13,7 +13,9 @@
 int main(int argc, char** argv) {
     const std::filesystem::path folder = argc > 1 ? argv[1] : "shots";
     std::filesystem::create_directories(folder);
-    Game game({.settingsFile = std::filesystem::temp_directory_path() / "duskhouse-shots.json", .soundDevice = false});
+    Game game({.settingsFile = std::filesystem::temp_directory_path() / "duskhouse-shots.json",
+               .soundDevice = false,
+               .navCacheFolder = std::filesystem::temp_directory_path() / "duskhouse-shots-navmesh"});
     auto window = GameWindow::open(game, {});
     if (!window || !game.loadScene("escenaDark")) {
         std::fprintf(stderr, "interaction_shots: no window or no scene\n");

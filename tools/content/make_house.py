@@ -351,6 +351,33 @@ templates = {
 }
 
 
+def nav_surface(o):
+    """How the creature walks a solid: on top of floors and steps, under ceilings, round the rest."""
+    if o.get("layer") == "Floor":
+        return "Floor"
+    if "Ceiling" in o.get("name", ""):
+        return "Ceiling"
+    return "None"
+
+
+def mark_walkable(o):
+    """Every solid piece also tells the navigation bake its box."""
+    comps = o.get("components", [])
+    for c in comps:
+        if c["type"] == "BoxCollider" and not any(x["type"] == "NavGeometrySource" for x in comps):
+            fields = {"surface": nav_surface(o), "size": c["fields"]["size"]}
+            if "center" in c["fields"]:
+                fields["center"] = c["fields"]["center"]
+            comps.append({"type": "NavGeometrySource", "fields": fields})
+            break
+    for child in o.get("children", []):
+        mark_walkable(child)
+
+
+for t in templates.values():
+    mark_walkable(t)
+
+
 def dump(value, indent=0):
     """JSON with one scene object per line, so the file reads as a list of pieces."""
     pad = "  " * indent
