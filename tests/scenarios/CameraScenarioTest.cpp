@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Game.h"
+#include "ScenarioOptions.h"
 #include "core/CamController.h"
 #include "core/DraggingZone.h"
 #include "core/VeliPlayer.h"
@@ -11,8 +12,7 @@ namespace {
 // The game scene's camera: wired to the player's eyes by the core, and
 // turned by drags on the HUD's look surface once the view is handed over.
 TEST(CameraScenarioTest, TheGameCameraFollowsTheEyesAndTurnsWithTheLookSurface) {
-    const auto dir = std::filesystem::path(std::getenv("DUSK_TEST_TMP") ? std::getenv("DUSK_TEST_TMP") : "/tmp");
-    Game game({dir / ("camera-scenario-" + std::to_string(::getpid()) + ".json"), false, dir / "scenario-navmesh"});
+    Game game(scenarioOptions("camera-scenario"));
     ASSERT_TRUE(game.loadScene("escenaDark"));
     dusk::Runtime& runtime = game.runtime();
     veldrift::CamController* cam = veldrift::CamController::Instance();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Game.h"
+#include "ScenarioOptions.h"
 #include "core/InputManager.h"
 #include "core/PlayerStart.h"
 #include "core/VelCore.h"
@@ -9,13 +10,6 @@
 #include "platform/scene/SceneLoader.h"
 
 namespace {
-
-std::filesystem::path scratchSettings(const std::string& name) {
-    const auto dir = std::filesystem::path(std::getenv("DUSK_TEST_TMP") ? std::getenv("DUSK_TEST_TMP") : "/tmp") /
-                     ("scenario-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir / (name + ".json");
-}
 
 // Managers the game scene does not have yet; the interaction manager logs
 // their absence as errors, which is what it should do.
@@ -29,7 +23,7 @@ TEST(ContentScenesTest, EverySceneInContentLoads) {
     int scenes = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dusk::SceneLoader::contentRoot() / "scenes")) {
         if (entry.path().extension() != ".json") continue;
-        Game game({.settingsFile = scratchSettings("all"), .soundDevice = false, .navCacheFolder = scratchSettings("x").parent_path() / "navmesh"});
+        Game game(scenarioOptions("content-scenes"));
         dusk::LogCapture log;
         EXPECT_TRUE(game.loadScene(entry.path().stem().string())) << entry.path();
         for (const auto& line : log.lines()) {
@@ -42,7 +36,7 @@ TEST(ContentScenesTest, EverySceneInContentLoads) {
 }
 
 TEST(ContentScenesTest, TheGameSceneStartsThePlayerAtTheDayStart) {
-    Game game({.settingsFile = scratchSettings("start"), .soundDevice = false, .navCacheFolder = scratchSettings("x").parent_path() / "navmesh"});
+    Game game(scenarioOptions("day-start"));
     ASSERT_TRUE(game.loadScene("escenaDark"));
     for (int i = 0; i < 5; ++i) game.runtime().frame(1.0f / 60.0f);
     ASSERT_NE(veldrift::VeliPlayer::Instance(), nullptr);

@@ -4,6 +4,7 @@
 
 #include "Game.h"
 #include "HouseVisit.h"
+#include "ScenarioOptions.h"
 #include "ai/StateController.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -20,17 +21,12 @@ protected:
         creature = game.runtime().find("/Ghoul")->getComponent<StateController>();
     }
 
-    static std::filesystem::path scratch(const std::string& name) {
-        const char* tmp = std::getenv("DUSK_TEST_TMP");
-        return std::filesystem::path(tmp != nullptr ? tmp : "/tmp") / (name + "-" + std::to_string(::getpid()));
-    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) game.runtime().frame(1.0f / 60.0f);
     }
     glm::vec3 at() const { return creature->transform().position(); }
 
-    Game game{{.settingsFile = scratch("creature-scenario.json"), .soundDevice = false,
-               .navCacheFolder = scratch("creature-navmesh")}};
+    Game game{scenarioOptions("creature-scenario")};
     HouseVisit visit{game, [this](int n) { frames(n); }};
     StateController* creature = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "HouseVisit.h"
+#include "ScenarioOptions.h"
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/InventoryManagerScript.h"
 #include "interaction/VelInteraccionActivar.h"
@@ -22,12 +23,6 @@ protected:
         visit.startDay();
     }
 
-    static std::filesystem::path settingsFile() {
-        const char* tmp = std::getenv("DUSK_TEST_TMP");
-        return std::filesystem::path(tmp != nullptr ? tmp : "/tmp") /
-               ("interaction-scenario-" + std::to_string(::getpid()) + ".json");
-    }
-
     void frames(int n) {
         for (int i = 0; i < n; ++i) game.runtime().frame(1.0f / 60.0f);
     }
@@ -37,7 +32,7 @@ protected:
     dusk::SceneObject* find(const char* path) { return game.runtime().find(path); }
     const veldrift::VelHUDData& hud() { return manager()->GetHUDData(); }
 
-    Game game{{.settingsFile = settingsFile(), .soundDevice = false, .navCacheFolder = settingsFile().parent_path() / "scenario-navmesh"}};
+    Game game{scenarioOptions("interaction-scenario")};
     HouseVisit visit{game, [this](int n) { frames(n); }};
 };
 

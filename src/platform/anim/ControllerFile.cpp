@@ -56,15 +56,15 @@ public:
 private:
     void readParameters(const json& v, const ContentPlace& at) {
         at.object(v);
-        for (const auto& [name, spec] : v.items()) {
+        for (const auto& [name, desc] : v.items()) {
             const ContentPlace here = at.key(name);
             AnimParameter p;
             p.name = name;
-            const json* type = &spec;
-            if (spec.is_object()) {
-                here.onlyKeys(spec, {"type", "default"});
-                if (!spec.contains("type")) here.fail("missing 'type'");
-                type = &spec["type"];
+            const json* type = &desc;
+            if (desc.is_object()) {
+                here.onlyKeys(desc, {"type", "default"});
+                if (!desc.contains("type")) here.fail("missing 'type'");
+                type = &desc["type"];
             }
             const std::string kind = here.string(*type);
             if (kind == "trigger") p.type = AnimParamType::Trigger;
@@ -72,8 +72,8 @@ private:
             else if (kind == "int") p.type = AnimParamType::Int;
             else if (kind == "float") p.type = AnimParamType::Float;
             else here.fail("unknown parameter type '" + kind + "' (known: trigger, bool, int, float)");
-            if (spec.is_object() && spec.contains("default")) {
-                const json& d = spec["default"];
+            if (desc.is_object() && desc.contains("default")) {
+                const json& d = desc["default"];
                 const ContentPlace dat = here.key("default");
                 if (p.type == AnimParamType::Trigger) dat.fail("a trigger has no default");
                 if (p.type == AnimParamType::Bool) p.defaultValue = dat.boolean(d) ? 1.0f : 0.0f;
@@ -91,14 +91,14 @@ private:
     void readMachineBody(int m, const json& v, const ContentPlace& at) {
         if (v.contains("states")) {
             const ContentPlace sat = at.key("states");
-            for (const auto& [name, spec] : sat.object(v["states"]).items()) readState(m, name, spec, sat.key(name));
+            for (const auto& [name, desc] : sat.object(v["states"]).items()) readState(m, name, desc, sat.key(name));
         }
         if (v.contains("machines")) {
             const ContentPlace mat = at.key("machines");
-            for (const auto& [name, spec] : mat.object(v["machines"]).items()) {
+            for (const auto& [name, desc] : mat.object(v["machines"]).items()) {
                 const ContentPlace here = mat.key(name);
-                here.object(spec);
-                here.onlyKeys(spec, {"default", "entry", "onEnter", "states", "machines"});
+                here.object(desc);
+                here.onlyKeys(desc, {"default", "entry", "onEnter", "states", "machines"});
                 checkName(m, name, here);
                 AnimMachine child;
                 child.name = name;
@@ -107,7 +107,7 @@ private:
                 const int index = static_cast<int>(c_.machines.size());
                 c_.machines.push_back(std::move(child));
                 c_.machines[static_cast<size_t>(m)].machines.push_back(index);
-                readMachineBody(index, spec, here);
+                readMachineBody(index, desc, here);
             }
         }
         if (c_.machines[static_cast<size_t>(m)].states.empty() && c_.machines[static_cast<size_t>(m)].machines.empty()) {
@@ -143,31 +143,31 @@ private:
             }
         }
         if (v.contains("machines")) {
-            for (const auto& [name, spec] : v["machines"].items()) {
+            for (const auto& [name, desc] : v["machines"].items()) {
                 AnimTarget child;
                 findBelow(m, name, child);
-                readMachineTargets(child.index, spec, at.key("machines").key(name));
+                readMachineTargets(child.index, desc, at.key("machines").key(name));
             }
         }
     }
 
-    void readState(int m, const std::string& name, const json& spec, const ContentPlace& at) {
-        at.object(spec);
-        at.onlyKeys(spec, {"clip", "speed", "speedParameter"});
+    void readState(int m, const std::string& name, const json& desc, const ContentPlace& at) {
+        at.object(desc);
+        at.onlyKeys(desc, {"clip", "speed", "speedParameter"});
         checkName(m, name, at);
         AnimState s;
         s.name = name;
         s.path = pathBelow(m, name);
         s.machine = m;
-        if (spec.contains("clip")) {
-            const std::string clip = at.key("clip").string(spec["clip"]);
+        if (desc.contains("clip")) {
+            const std::string clip = at.key("clip").string(desc["clip"]);
             s.clip = c_.clips->find(clip);
             if (s.clip == nullptr) at.key("clip").fail("no clip '" + clip + "' in " + c_.clips->file);
         }
-        if (spec.contains("speed")) s.speed = at.key("speed").number(spec["speed"]);
+        if (desc.contains("speed")) s.speed = at.key("speed").number(desc["speed"]);
         if (s.speed < 0.0f) at.key("speed").fail("must not be below 0");
-        if (spec.contains("speedParameter")) {
-            s.speedParameter = parameter(spec["speedParameter"], at.key("speedParameter"));
+        if (desc.contains("speedParameter")) {
+            s.speedParameter = parameter(desc["speedParameter"], at.key("speedParameter"));
             if (c_.parameters[static_cast<size_t>(s.speedParameter)].type != AnimParamType::Float) {
                 at.key("speedParameter").fail("'" + c_.parameters[static_cast<size_t>(s.speedParameter)].name + "' is not a float");
             }

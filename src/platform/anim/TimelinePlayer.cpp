@@ -73,14 +73,14 @@ void TimelinePlayer::bind() {
     if (tracks_.size() != timeline->tracks.size()) tracks_.resize(timeline->tracks.size());
     for (size_t i = 0; i < tracks_.size(); ++i) {
         if (tracks_[i].target) continue;
-        const TimelineTrack& spec = timeline->tracks[i];
-        SceneObject* target = resolve(spec.target);
+        const TimelineTrack& track = timeline->tracks[i];
+        SceneObject* target = resolve(track.target);
         if (target == nullptr) {
-            Log::warning(label() + ": " + timeline->file + ": no object at '" + spec.target + "'");
+            Log::warning(label() + ": " + timeline->file + ": no object at '" + track.target + "'");
             continue;
         }
         tracks_[i].target = Ref<SceneObject>(target);
-        tracks_[i].playback.bind(target->transform(), *spec.clips, runtime(), label() + ": " + spec.target);
+        tracks_[i].playback.bind(target->transform(), *track.clips, runtime(), label() + ": " + track.target);
     }
 }
 

@@ -68,8 +68,8 @@ vec3 lightTerm(vec3 albedo, vec3 N, vec3 V, vec3 L, vec3 radiance, float specula
     vec3 H = normalize(L + V);
     // Blinn-Phong normalised so a tight highlight is small but bright; 4 %
     // reflectance at normal incidence, as for paint, wood and plaster.
-    float spec = specular * 0.04 * pow(max(dot(N, H), 0.0), shininess) * (shininess + 8.0) / 8.0;
-    return radiance * ndl * (albedo + vec3(spec));
+    float highlight = specular * 0.04 * pow(max(dot(N, H), 0.0), shininess) * (shininess + 8.0) / 8.0;
+    return radiance * ndl * (albedo + vec3(highlight));
 }
 
 vec3 shade(vec3 albedo, vec3 P, vec3 N, float specular, float shininess, float ambientScale) {
@@ -97,11 +97,15 @@ vec3 shade(vec3 albedo, vec3 P, vec3 N, float specular, float shininess, float a
     return total;
 }
 
-vec3 applyFog(vec3 colour, vec3 P) {
-    if (uFogMode == 0) return colour;
+// How much of what is at P reaches the eye through the fog (1: all of it).
+float fogKeep(vec3 P) {
+    if (uFogMode == 0) return 1.0;
     float x = uFog.a * distance(uCameraPos, P);
-    float f = uFogMode == 1 ? exp(-x) : exp(-x * x);
-    return mix(uFog.rgb, colour, clamp(f, 0.0, 1.0));
+    return clamp(uFogMode == 1 ? exp(-x) : exp(-x * x), 0.0, 1.0);
+}
+
+vec3 applyFog(vec3 colour, vec3 P) {
+    return mix(uFog.rgb, colour, fogKeep(P));
 }
 
 // Values above 0.6 roll off smoothly toward 1 instead of clipping, so a
@@ -182,12 +186,7 @@ void main() {
     float r2 = dot(vCorner, vCorner);
     float glow = max(1.0 - r2, 0.0);
     glow *= glow;
-    float fogKeep = 1.0;
-    if (uFogMode != 0) {
-        float x = uFog.a * distance(uCameraPos, vWorldPos);
-        fogKeep = uFogMode == 1 ? exp(-x) : exp(-x * x);
-    }
-    vec3 c = vColour.rgb * vColour.a * glow * fogKeep;
+    vec3 c = vColour.rgb * vColour.a * glow * fogKeep(vWorldPos);
     fragColour = vec4(pow(c, vec3(1.0 / 2.2)), 1.0);
 }
 )";
