@@ -1,8 +1,11 @@
 #include "ai/AiComponents.h"
 
 #include "ai/AnimController.h"
+#include "ai/NavRotacion.h"
+#include "ai/Patrol.h"
 #include "ai/StateController.h"
 #include "ai/VisibleLord.h"
+#include "ai/VisibleMesh.h"
 #include "ai/WayPoint.h"
 
 void registerAiComponents(dusk::ComponentRegistry& registry) {
@@ -10,4 +13,7 @@ void registerAiComponents(dusk::ComponentRegistry& registry) {
     registry.add<AnimController>();
     registry.add<WayPoint>();
     registry.add<VisibleLord>();
+    registry.add<VisibleMesh>();
+    registry.add<NavRotacion>();
+    registry.add<Patrol>();
 }
