@@ -53,11 +53,12 @@ bool LookChase::RaycastToTarget(StateController& controller) {
     namehit = hit->object != nullptr ? hit->object->name() : std::string();
     if (!SightRay::hitsTag(hit, "Player")) return false;
     dusk::NavMeshAgent& agent = *controller.agent;
-    char speed[32];
-    std::snprintf(speed, sizeof speed, "%g", static_cast<double>(agent.speed()));
-    dusk::Log::message(std::string("veo al Player") + speed + " stoped " +
-                       (agent.isStopped() ? "True" : "False") + "en nav mes " +
-                       dusk::navPathStatusName(agent.pathStatus()));
+    // Logged every frame the player is in sight: written into a buffer on
+    // the stack rather than built up as a string on the heap.
+    char line[96];
+    std::snprintf(line, sizeof line, "veo al Player%g stoped %sen nav mes %s", static_cast<double>(agent.speed()),
+                  agent.isStopped() ? "True" : "False", dusk::navPathStatusName(agent.pathStatus()));
+    dusk::Log::message(line);
     agent.setDestination(feet);
     return true;
 }

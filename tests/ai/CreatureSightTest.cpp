@@ -4,6 +4,8 @@
 #include "ai/LookDecision.h"
 #include "ai/PointAction.h"
 #include "ai/VisibleLord.h"
+#include "platform/base/Log.h"
+#include "platform/nav/NavTypes.h"
 
 namespace aitest {
 namespace {
@@ -45,7 +47,11 @@ TEST_F(SightTest, LookDecisionSeesThePlayerOnlyInReachAndInView) {
 TEST_F(SightTest, LookChaseKeepsSeeingUntilItReachesItsDestinationUnseen) {
     loadSight(1, {0, 1, 4});
     LookChase chase;
+    agent->setSpeed(3.5f);
+    const std::string status = dusk::navPathStatusName(agent->pathStatus());
+    dusk::LogCapture log;
     EXPECT_TRUE(chase.Decide(*creature));
+    EXPECT_TRUE(log.contains("veo al Player3.5 stoped Falseen nav mes " + status)) << "the sight line, word for word";
     EXPECT_EQ(chase.namehit, "Player");
     EXPECT_NEAR(agent->destination().z, 4.0f, 0.3f) << "the chase heads for the feet";
 
