@@ -6,7 +6,6 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/base/Log.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
@@ -105,8 +104,5 @@ void AnimController::AnimaPasos() {
 
 // The jump clip's take-off: the controller's link traversal starts now.
 void AnimController::FromAnimaJump() {
-    if (!miStCtrl) return;
-    if (dusk::callOperation(runtime(), *miStCtrl, "Viajando") || warnedTraversal_) return;
-    warnedTraversal_ = true;
-    dusk::Log::warning("AnimController:: the creature has no link traversal yet; the jump lands where it took off");
+    if (miStCtrl) miStCtrl->Viajando();
 }

@@ -46,5 +46,4 @@ public:
 private:
     void trigger(const std::string& name);
     void setAgentSpeed(bool running);
-    bool warnedTraversal_ = false;
 };

@@ -40,7 +40,7 @@ void ChaseAction::Chase(StateController& controller) {
             const float reach = controller.enemyStats != nullptr ? controller.enemyStats->attackRange : 0.0f;
             if (toTarget <= reach && CanTotalSee(controller)) controller.atacando = true;
             if (toTarget > kRecalculateBeyond && agent.remainingDistance() < kNearEnd) {
-                CreatureSteps::calculatePath(controller, target);
+                controller.CalculatePath(target);
                 controller.playerDetected = false;
             }
         }

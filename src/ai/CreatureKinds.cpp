@@ -5,6 +5,8 @@
 #include "ai/AiKindRegistry.h"
 #include "ai/AttackAction.h"
 #include "ai/ChaseAction.h"
+#include "ai/DoorAction.h"
+#include "ai/DoorWriter.h"
 #include "ai/InvesAction.h"
 #include "ai/LookChase.h"
 #include "ai/LookDecision.h"
@@ -29,4 +31,6 @@ void registerCreatureKinds(AiKindRegistry& kinds) {
     kinds.addAction<InvesAction>();
     kinds.addAction<PointAction>();
     kinds.addAction<PoseAction>();
+    kinds.addAction<DoorAction>();
+    kinds.addAction<DoorWriter>();
 }

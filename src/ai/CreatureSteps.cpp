@@ -19,13 +19,6 @@ glm::vec3 CreatureSteps::sombrero(const veldrift::VeliPlayer& player) {
     return player.Sombrero ? player.Sombrero->position() : player.transform().position();
 }
 
-// Plans the agent's path to the point as given; the point is not yet
-// snapped to the nearest mesh edge first.
-void CreatureSteps::calculatePath(StateController& controller, const glm::vec3& target) {
-    if (!controller.agent) return;
-    controller.agent->setDestination(target);
-}
-
 void CreatureSteps::chaseMusic(bool persiguiendo) {
     if (SoundManager* sound = SoundManager::Instance()) sound->CambioAudio(persiguiendo);
 }

@@ -9,7 +9,7 @@ class VeliPlayer;
 }
 
 // Steps the creature's decisions and actions share: the player's body
-// points, path requests, music, the enemy manager's hide flag, the pose
+// points, music, the enemy manager's hide flag, the pose
 // and the patrol draws.
 class CreatureSteps {
 public:
@@ -19,7 +19,6 @@ public:
     static glm::vec3 pies(const veldrift::VeliPlayer& player);
     static glm::vec3 sombrero(const veldrift::VeliPlayer& player);
 
-    static void calculatePath(StateController& controller, const glm::vec3& target);
     static void chaseMusic(bool persiguiendo);
     // Whether the player may still hide from the creature (the enemy manager's flag).
     static void setPlayerMayHide(StateController& controller, bool may);

@@ -63,7 +63,7 @@ void LookDecision::PasaPosicion(StateController& controller) {
         if (controller.invertido) {
             TakeNearPoint(controller);
         } else {
-            CreatureSteps::calculatePath(controller, CreatureSteps::pies(*player));
+            controller.CalculatePath(CreatureSteps::pies(*player));
         }
     }
     CreatureSteps::chaseMusic(true);
@@ -90,5 +90,5 @@ void LookDecision::TakeNearPoint(StateController& controller) {
             if (glm::distance(here, feetHit.position) > glm::distance(here, headHit.position)) target = head;
         }
     }
-    CreatureSteps::calculatePath(controller, target);
+    controller.CalculatePath(target);
 }

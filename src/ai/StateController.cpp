@@ -10,7 +10,6 @@
 #include "core/VeliPlayer.h"
 #include "game/SoundManager.h"
 #include "platform/base/Log.h"
-#include "platform/base/MathUtil.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -61,7 +60,11 @@ void StateController::describe(dusk::TypeBuilder<StateController>& t) {
         .operation("AttackActivado", &StateController::AttackActivado)
         .operation("DetenteAgent", &StateController::DetenteAgent)
         .operation("PlayerInCrouch", &StateController::PlayerInCrouch)
-        .operation("Disparado", &StateController::Disparado);
+        .operation("Disparado", &StateController::Disparado)
+        .operation("Viajando", &StateController::Viajando)
+        .operation("AbrePuerta", &StateController::AbrePuerta)
+        .operation("ReactivaAbrir", &StateController::ReactivaAbrir)
+        .operation("CheckStuck", &StateController::CheckStuck);
 }
 
 void StateController::awake() {
@@ -69,6 +72,9 @@ void StateController::awake() {
     animCtrl = dusk::Ref<dusk::Component>(object().getComponent("AnimController"));
     animator = dusk::Ref<dusk::Animator>(object().getComponentInChildren<dusk::Animator>(true));
     bindGraph();
+    // A creature that starts on the ceiling drops before it ever climbed:
+    // the body's place to come back to is where it was authored.
+    if (doll) initPosDoll = doll->transform().localPosition();
 }
 
 // The graph's forced states, stats and curves become this creature's.
@@ -172,31 +178,7 @@ void StateController::update() {
         stucked = true;
     }
     if (speed > kMovingSpeed) stucked = false;
-    if (agent->isOnOffMeshLink() && !navegandoLink) callLater("TomaLink", warnedTakeOver_);
-}
-
-void StateController::lateUpdate() {
-    if (golpeando && !invertido && gameCamera) {
-        const glm::vec3 here = transform().position();
-        const glm::vec3 camera = gameCamera->transform().position();
-        transform().lookAt({camera.x, here.y, camera.z});
-    }
-    if (!aiActive && currentState != StCinema) TransitionToState(StCinema);
-    if (onLink() || atacando) return;
-    navegandoLink = false;
-    faceTravelDirection();
-}
-
-// Turns toward the agent's next corner; on the ceiling the creature hangs
-// upside down, rolled half a turn about its forward axis.
-void StateController::faceTravelDirection() {
-    if (!agent) return;
-    glm::vec3 heading = agent->steeringTarget() - transform().position();
-    heading.y = 0.0f;
-    if (glm::dot(heading, heading) < 1e-10f) return;
-    glm::quat facing = dusk::math::lookRotation(heading, dusk::math::kUp);
-    if (invertido) facing = facing * dusk::math::angleAxis(-180.0f, dusk::math::kForward);
-    transform().setRotation(dusk::math::lerp(transform().rotation(), facing, angularSpeed * runtime().time().deltaTime()));
+    if (agent->isOnOffMeshLink() && !navegandoLink) takeOverLink();
 }
 
 void StateController::TransitionToState(State* nextState) {

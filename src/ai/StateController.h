@@ -4,20 +4,23 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "ai/AiGraphRef.h"
 #include "ai/CurveDefaults.h"
 #include "ai/EnemyStats.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavTypes.h"
 #include "platform/scene/EventArg.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Routine.h"
 
 class State;
 class WayPoint;
 
 namespace dusk {
 class Animator;
-class NavMeshAgent;
 class OffMeshLink;
 }
 
@@ -54,6 +57,13 @@ public:
     void PlayerInCrouch(bool isSit);
     float GetDistancePlayer(const glm::vec3& transfom1, const glm::vec3& transform2) const;
     void Disparado();
+
+    // Moving between the networks, paths, doors and getting unstuck.
+    void Viajando();
+    dusk::NavPath CalculatePath(const glm::vec3& targetPosition);
+    void AbrePuerta();
+    void ReactivaAbrir();
+    void CheckStuck();
 
     // The authored graph file and its waypoints in this scene.
     AiGraphRef graph;
@@ -92,6 +102,8 @@ public:
     bool golpeando = false;
     bool atacando = false;
     dusk::Ref<dusk::SceneObject> gameCamera;
+    // The door being opened: its "Puerta" component.
+    dusk::Ref<dusk::Component> puertaVista;
     bool isOpening = false;
     // The creature's animation driver, found on its object when it is
     // created, and the animation state machine of its body.
@@ -104,6 +116,11 @@ public:
     dusk::Ref<dusk::Component> dizCtrlPlay;
     bool playerDetected = false;
     int dificil = 0;
+    dusk::NavMeshLinkInfo data;
+    glm::vec3 endPos{0.0f};
+    glm::vec3 initPos{0.0f};
+    glm::quat iniRota{1.0f, 0.0f, 0.0f, 0.0f};
+    float elapsedTime = 0.0f;
     float timeJump = 1.0f;
     float timeDown = 1.0f;
     dusk::Curve rotaLerpBajada = flatCurve();
@@ -113,9 +130,12 @@ public:
     bool camaralenta = false;
     float destz = -180.0f;
     float destzSuelo = 180.0f;
+    glm::quat targetRota{1.0f, 0.0f, 0.0f, 0.0f};
     bool navegandoLink = false;
     bool isBusy = false;
     dusk::Ref<dusk::SceneObject> doll;
+    glm::vec3 endPosDoll{0.0f};
+    glm::vec3 initPosDoll{0.0f};
     // The two links between the floor and the ceiling networks.
     dusk::Ref<dusk::OffMeshLink> navTunel;
     dusk::Ref<dusk::OffMeshLink> navTunel2;
@@ -136,8 +156,16 @@ private:
     bool onLink() const;
     const EnemyStats& stats() const;
     void faceTravelDirection();
+    void takeOverLink();
+    void startLinkJump(const std::string& tag);
+    dusk::Routine traverseLink();
+    dusk::Routine openDoor();
+    void swingDoor();
+    dusk::Routine recoverFromStuck();
+    bool movingForStuck() const;
+    void playAtCreature(const char* sound);
 
-    bool warnedTakeOver_ = false;
     bool warnedKill_ = false;
+    bool warnedDoor_ = false;
     bool warnedRagdoll_ = false;
 };

@@ -38,24 +38,30 @@ struct AnimController : dusk::Component {
         t.operation("Correr", &AnimController::Correr)
             .operation("Andar", &AnimController::Andar)
             .operation("Parado", &AnimController::Parado)
-            .operation("SetCrouched", &AnimController::SetCrouched);
+            .operation("SetCrouched", &AnimController::SetCrouched)
+            .operation("SuboaTecho", &AnimController::SuboaTecho)
+            .operation("CambioSuelo", &AnimController::CambioSuelo);
     }
     void Correr() { calls.push_back("Correr"); }
     void Andar() { calls.push_back("Andar"); }
     void Parado() { calls.push_back("Parado"); }
     void SetCrouched(bool on) { calls.push_back(on ? "SetCrouched true" : "SetCrouched false"); }
+    void SuboaTecho() { calls.push_back("SuboaTecho"); }
+    void CambioSuelo() { calls.push_back("CambioSuelo"); }
     std::vector<std::string> calls;
 };
 
 inline const char* const kSounds = R"({
   "sampleRate": 22050,
-  "sounds": { "error": { "clips": [ { "synth": "tick", "seed": 1 } ] } },
+  "sounds": { "error": { "clips": [ { "synth": "tick", "seed": 1 } ] },
+              "jump1": { "clips": [ { "synth": "tick", "seed": 4 } ] }, "jump12": { "clips": [ { "synth": "tick", "seed": 5 } ] } },
   "music": { "crossfade": 0.5,
     "clips": { "Playing": { "synth": "tick", "seed": 2 }, "Chase": { "synth": "tick", "seed": 3 } } }
 })";
 
 // Two floors, z < 5 and z > 7.5, joined only by the two links; three
-// waypoints, the sound manager and the creature. Frames run at a fixed 0.05 s.
+// waypoints, the sound manager and the creature with its body. Frames run at
+// a fixed 0.05 s.
 inline std::string creatureScene(const std::string& graphFile) {
     return R"({
   "scene": "escenaDark",
@@ -69,11 +75,11 @@ inline std::string creatureScene(const std::string& graphFile) {
       "components": [ { "type": "OffMeshLink", "fields": { "startTransform": "From", "endTransform": "To" } } ] },
     { "name": "TunnelB", "tag": "Suelo", "children": [ { "name": "From", "position": [-6, 0, 4.5] }, { "name": "To", "position": [-6, 0, 8.5] } ],
       "components": [ { "type": "OffMeshLink", "fields": { "startTransform": "From", "endTransform": "To" } } ] },
-    { "name": "Creature", "position": [2, 0, 2], "components": [
+    { "name": "Creature", "position": [2, 0, 2], "children": [ { "name": "Body", "position": [0, 0.3, 0] } ], "components": [
       { "type": "NavMeshAgent" },
       { "type": "AnimController" },
       { "type": "StateController", "fields": { "graph": ")" +
-           graphFile + R"(", "navTunel": "/TunnelA", "navTunel2": "/TunnelB" } } ] }
+           graphFile + R"(", "navTunel": "/TunnelA", "navTunel2": "/TunnelB", "doll": "Body" } } ] }
   ]
 })";
 }
@@ -127,6 +133,7 @@ protected:
     }
     State* state(const char* name) const { return creature->graph.graph->state(name); }
     size_t musicStarts(const char* clip) const { return backend.playsOf(clip).size(); }
+    size_t playsOf(const char* sound) const { return backend.playsOf(sound).size(); }
 
     std::filesystem::path dir = dusk::test::tempDir("ai-creature");
     dusk::SettingsStore settings{dir / "settings.json"};

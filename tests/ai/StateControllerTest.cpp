@@ -96,7 +96,6 @@ TEST_F(CreatureTest, ReenteringTheCurrentStateRestartsItsClockAndRepeatsItsSideE
 }
 
 TEST_F(CreatureTest, OnAnOffMeshLinkChaseKeepsTheLinkSpeedAndPatrolStillWalks) {
-    dusk::LogCapture log;
     startCreature(0);
     creature->SetupAI();
     agent->setSpeed(8.0f);
@@ -104,8 +103,6 @@ TEST_F(CreatureTest, OnAnOffMeshLinkChaseKeepsTheLinkSpeedAndPatrolStillWalks) {
     for (int i = 0; i < 200 && !agent->isOnOffMeshLink(); ++i) frame();
     ASSERT_TRUE(agent->isOnOffMeshLink());
     frame(3);
-    EXPECT_EQ(log.count("StateController:: TomaLink is not part of the creature yet; skipped"), 1)
-        << "the missing link take-over is reported once, not every frame";
 
     creature->TransitionToState(creature->StChase);
     EXPECT_FLOAT_EQ(agent->speed(), 8.0f);

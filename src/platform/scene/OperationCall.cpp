@@ -31,10 +31,14 @@ bool readFlag(Runtime& runtime, std::string_view typeName, std::string_view flag
 
 bool writeFlag(Runtime& runtime, std::string_view typeName, std::string_view flag, bool value) {
     Component* target = runtime.findComponent(typeName);
-    const ComponentType* type = target != nullptr ? runtime.registry().find(target->typeName()) : nullptr;
+    return target != nullptr && writeFlag(runtime, *target, flag, value);
+}
+
+bool writeFlag(Runtime& runtime, Component& target, std::string_view flag, bool value) {
+    const ComponentType* type = runtime.registry().find(target.typeName());
     const FlagInfo* info = type != nullptr ? type->flag(flag) : nullptr;
     if (info == nullptr) return false;
-    info->write(*target, value);
+    info->write(target, value);
     return true;
 }
 

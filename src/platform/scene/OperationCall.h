@@ -22,5 +22,6 @@ bool callOperation(Runtime& runtime, std::string_view typeName, std::string_view
 bool readFlag(Runtime& runtime, std::string_view typeName, std::string_view flag, bool absent);
 // Sets that flag; false, doing nothing, when there is no such component or flag.
 bool writeFlag(Runtime& runtime, std::string_view typeName, std::string_view flag, bool value);
+bool writeFlag(Runtime& runtime, Component& target, std::string_view flag, bool value);
 
 } // namespace dusk
