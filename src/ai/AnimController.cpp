@@ -83,15 +83,20 @@ void AnimController::SuboaTecho() {
     if (!animator) return;
     animator->SetBool("Suelo", false);
     animator->SetBool("Crouched", true);
-    animator->SetTrigger("SaltoSuelo");
+    jump("SaltoSuelo");
 }
 
 void AnimController::CambioSuelo() {
     if (!animator) return;
     animator->SetBool("Crouched", false);
     animator->SetBool("Suelo", true);
-    animator->SetTrigger("SaltoTecho");
+    jump("SaltoTecho");
 }
+
+// A stance trigger left over from the same frame (the patrol's stop at the
+// link) would cut the jump before its take-off event and leave the
+// creature waiting on the link for good: the jump clears the others.
+void AnimController::jump(const char* name) { trigger(name); }
 
 void AnimController::NewTrigger(const std::string& newTrigg) {
     if (useAnimas) trigger(newTrigg);

@@ -45,5 +45,6 @@ public:
 
 private:
     void trigger(const std::string& name);
+    void jump(const char* name);
     void setAgentSpeed(bool running);
 };

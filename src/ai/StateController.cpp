@@ -147,7 +147,12 @@ void StateController::SetupAI() {
         ghoulSit = false;
         animate("SetCrouched", false);
     }
-    if (agent && WayPointBase[0]) agent->warp(WayPointBase[0]->position());
+    // Home is one point for every level: the creature is put on the network
+    // it starts the day on, the floor at it or the ceiling above it.
+    if (agent && WayPointBase[0]) {
+        const glm::vec3 home = WayPointBase[0]->position();
+        if (!agent->warpOnto(home, invertido ? dusk::NavNetwork::Ceiling : dusk::NavNetwork::Floor)) agent->warp(home);
+    }
     thisWaypoint = WayPointBase[0] ? dusk::Ref<WayPoint>(WayPointBase[0]->object().getComponent<WayPoint>()) : nullptr;
     aiActive = true;
     if (agent) {

@@ -167,10 +167,11 @@ pieces += [
     slab("FloorLiving", 1.2, 7, -2, 4, G, 0.2, "FloorBoards"),
     slab("FloorStudy", -6, -1.2, -2, 5, G, 0.2, "FloorBoards"),
     slab("FloorBath", -6, -1.2, 5, 10, G, 0.2, "FloorTiles"),
-    # Kitchen floor round the stair well (x 5.9..7, z 5..9).
-    slab("FloorKitchenA", 1.2, 5.9, 4, 10, G, 0.2, "FloorTiles"),
-    slab("FloorKitchenB", 5.9, 7, 4, 5, G, 0.2, "FloorTiles"),
-    slab("FloorKitchenC", 5.9, 7, 9, 10, G, 0.2, "FloorTiles"),
+    # Kitchen floor round the stair well (x 5.9..7, z 5..9). Its tiles ring
+    # out: whatever is dropped on them, the creature hears.
+    slab("FloorKitchenA", 1.2, 5.9, 4, 10, G, 0.2, "FloorTiles", "NoisyFloor"),
+    slab("FloorKitchenB", 5.9, 7, 4, 5, G, 0.2, "FloorTiles", "NoisyFloor"),
+    slab("FloorKitchenC", 5.9, 7, 9, 10, G, 0.2, "FloorTiles", "NoisyFloor"),
     # A one-step dais in the study under the window.
     slab("StudyStep", -6, -4.6, -1, 3, G + 0.17, 0.17, "FloorBoards"),
 ]
@@ -190,7 +191,7 @@ pieces += wall("WallEast", 'z', 7, -2, 10, G, H, "Wallpaper")
 
 # Inner walls and doors off the hall.
 pieces += wall("HallWest", 'z', -1.2, -2, 10, G, H, "Wallpaper", [(1.0, 1.9, 0, DOOR_H), (7.0, 7.9, 0, DOOR_H)])
-pieces += door("StudyDoor", 'z', -1.2, 1.0, 1.9, G, -75)
+pieces += door("StudyDoor", 'z', -1.2, 1.0, 1.9, G, -100)
 pieces += door("BathDoor", 'z', -1.2, 7.0, 7.9, G, -20)
 pieces += wall("HallEast", 'z', 1.2, -2, 10, G, H, "Wallpaper", [(0.4, 1.3, 0, DOOR_H), (6.0, 6.9, 0, DOOR_H)])
 pieces += door("LivingDoor", 'z', 1.2, 0.4, 1.3, G, 100)
@@ -353,7 +354,7 @@ templates = {
 
 def nav_surface(o):
     """How the creature walks a solid: on top of floors and steps, under ceilings, round the rest."""
-    if o.get("layer") == "Floor":
+    if o.get("layer") in ("Floor", "NoisyFloor"):
         return "Floor"
     if "Ceiling" in o.get("name", ""):
         return "Ceiling"

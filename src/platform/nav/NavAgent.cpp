@@ -69,6 +69,26 @@ bool NavAgent::warp(const glm::vec3& position) {
     return true;
 }
 
+bool NavAgent::warpOnto(const glm::vec3& position, NavNetwork network) {
+    constexpr float kStorey = 3.5f;
+    constexpr float kSlice = 1.0f;
+    constexpr float kBehind = 0.1f;  // a surface just behind the point still counts
+    // Slices of the search box step away from the point toward the surface,
+    // so the first surface found is the nearest one on that side.
+    glm::vec3 extents = world_.settings().queryExtents;
+    extents.y = kSlice * 0.5f;
+    const glm::vec3 toward = -NavSpace::up(network);
+    for (float near = -kBehind; near < kStorey; near += kSlice) {
+        const NavLocation loc = world_.locateOn(position + toward * (near + extents.y), network, extents);
+        if (!loc.poly) continue;
+        place(loc);
+        velocity_ = glm::vec3(0.0f);
+        if (hasPath_) replan();
+        return true;
+    }
+    return false;
+}
+
 glm::vec3 NavAgent::bodyPosition() const { return position_ + NavSpace::up(network_) * baseOffset_; }
 
 bool NavAgent::warpBody(const glm::vec3& body) {

@@ -39,6 +39,10 @@ public:
     // Placement. warp puts the agent on the mesh point nearest to position on
     // either network; a current path is planned again from there.
     bool warp(const glm::vec3& position);
+    // Puts the agent on the given network's surface nearest the point on the
+    // side that network lies: the floor under it, the ceiling over it, up to
+    // a storey away.
+    bool warpOnto(const glm::vec3& position, NavNetwork network);
     // The same for a body standing baseOffset off the mesh (above a floor,
     // below a ceiling): the agent is put under it, on whichever network is nearer.
     bool warpBody(const glm::vec3& body);

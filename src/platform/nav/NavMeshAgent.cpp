@@ -107,6 +107,12 @@ bool NavMeshAgent::warp(const glm::vec3& position) {
     return true;
 }
 
+bool NavMeshAgent::warpOnto(const glm::vec3& position, NavNetwork network) {
+    if (!agent_ || !agent_->warpOnto(position, network)) return false;
+    writeBody();
+    return true;
+}
+
 bool NavMeshAgent::setDestination(const glm::vec3& target) { return agent_ && agent_->setDestination(target); }
 glm::vec3 NavMeshAgent::destination() const { return agent_ ? agent_->destination() : transform().position(); }
 

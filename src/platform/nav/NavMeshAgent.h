@@ -49,6 +49,8 @@ public:
     // Puts the agent on the mesh point nearest to position (either network)
     // and the object with it.
     bool warp(const glm::vec3& position);
+    // Onto one network only: the floor below the point or the ceiling above it.
+    bool warpOnto(const glm::vec3& position, NavNetwork network);
 
     // Paths. setDestination is false when no path can be made; a request
     // made while disabled or on a link waits (pathPending) until it can be.

@@ -237,6 +237,20 @@ TEST(NavAgent, WarpsOntoTheOtherNetwork) {
     EXPECT_EQ(agent.network(), NavNetwork::Floor);
 }
 
+TEST(NavAgent, WarpsOntoTheNetworkItIsToldFromAPointOnTheOther) {
+    CeilingRoom room;
+    NavAgent agent(*room.world);
+    // From a floor point up to the ceiling over it, and from there back down.
+    ASSERT_TRUE(agent.warpOnto(room.floorStart, NavNetwork::Ceiling));
+    EXPECT_EQ(agent.network(), NavNetwork::Ceiling);
+    EXPECT_LT(horizontal(agent.position(), room.floorStart), 0.5f);
+    ASSERT_TRUE(agent.warpOnto(agent.position(), NavNetwork::Floor));
+    EXPECT_EQ(agent.network(), NavNetwork::Floor);
+    EXPECT_NEAR(agent.position().y, 0.0f, 0.1f);
+    // The ceiling lies above: from over the ceiling nothing is found.
+    EXPECT_FALSE(agent.warpOnto({-3.0f, kCeilingY + 0.5f, -3.0f}, NavNetwork::Ceiling));
+}
+
 TEST(NavAgent, StopsClearsAndPlansWithoutMoving) {
     auto world = navtest::bakeOrFail(navtest::roomWithWall());
     NavAgent agent(*world);
