@@ -1,0 +1,88 @@
+// creature_scenario_shots FOLDER: plays the creature's round of the test
+// house in a window, the player watching, and saves a picture at each step:
+// walking off, the leap to the ceiling, hanging from it, the drop, coming
+// to the thrown mug, the chase.
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "CreatureWatch.h"
+#include "Game.h"
+#include "GameWindow.h"
+#include "HouseVisit.h"
+#include "core/CamController.h"
+#include "core/VeliPlayer.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / CreatureWatch::kFps;
+
+// Turns the player's view onto a point; the camera eases after it.
+void aimAt(const glm::vec3& target) {
+    const glm::vec3 d = target - veldrift::VeliPlayer::Instance()->Eyes->position();
+    veldrift::CamController* cam = veldrift::CamController::Instance();
+    cam->desiredX = glm::degrees(std::atan2(d.x, d.z));
+    cam->desiredY = glm::degrees(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path folder = argc > 1 ? argv[1] : "shots";
+    std::filesystem::create_directories(folder);
+    Game game(withEar({.settingsFile = std::filesystem::temp_directory_path() / "duskhouse-creature-shots.json",
+                       .soundDevice = false,
+                       .navCacheFolder = std::filesystem::temp_directory_path() / "duskhouse-shots-navmesh"}));
+    // On the first level the creature never looks for the player, so it
+    // can be watched on its round; the chase comes on the second.
+    game.settings().setInt("Dificil", 0);
+    auto window = GameWindow::open(game, {});
+    if (!window || !game.loadScene("escenaDark")) {
+        std::fprintf(stderr, "creature_scenario_shots: no window or no scene\n");
+        return 1;
+    }
+    CreatureWatch watch(game, [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            aimAt(watch.creature->doll->transform().position());
+            window->run(1, kFrame, {});
+        }
+    });
+    HouseVisit visit(game, [&](int n) { window->run(n, kFrame, {}); });
+    auto shot = [&](const char* name) { window->run(1, kFrame, folder / name); };
+    watch.begin();
+    visit.startDay();
+    StateController& creature = *watch.creature;
+
+    // From the living room's far corner the player sees the whole round.
+    visit.standAndLook({6.2f, 0.0f, 3.4f}, watch.at());
+    creature.SetupAI();
+    watch.playUntil([] { return false; }, 1.5f);
+    shot("creature-1-walks-off.png");
+    // It goes to the hall and comes back to climb.
+    visit.standAndLook({3.0f, 0.0f, 3.2f}, {6.0f, 1.4f, 0.2f});
+    watch.playUntil([&] { return watch.midJump(); }, 60.0f);
+    shot("creature-2-leaps-to-the-ceiling.png");
+    watch.playUntil([&] { return watch.onCeiling(); }, 5.0f);
+    watch.playUntil([] { return false; }, 1.0f);
+    shot("creature-3-on-the-ceiling.png");
+    watch.playUntil([&] { return watch.midJump(); }, 20.0f);
+    shot("creature-4-drops-to-the-floor.png");
+    watch.playUntil([&] { return watch.onFloor(); }, 5.0f);
+
+    // In the kitchen the player throws the mug; the creature comes to the noise.
+    creature.dificil = 1;
+    const glm::vec3 stand{2.2f, 0.0f, 5.6f};
+    visit.standAndLook(stand, game.runtime().find("/Props/Mug")->transform().position());
+    visit.press("Interact");
+    visit.standAndLook(stand, {2.2f, 0.3f, 8.0f});
+    visit.press("Drop");
+    watch.playUntil([&] { return creature.currentState == creature.StInvest; }, 3.0f);
+    // Then waits by the far counter, facing the door the creature comes through.
+    visit.standAndLook({5.0f, 0.0f, 8.2f}, {1.2f, 1.0f, 6.45f});
+    watch.playUntil([&] { return creature.currentState == creature.StChase; }, 30.0f);
+    shot("creature-5-sees-the-player.png");
+    watch.playUntil([] { return false; }, 0.6f);
+    shot("creature-6-chase.png");
+    return 0;
+}
