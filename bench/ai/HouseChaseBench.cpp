@@ -40,7 +40,6 @@ const glm::vec3 kLoopCentre{4.3f, 0.0f, 0.9f};
 constexpr float kLoopRadius = 1.7f;
 constexpr float kPlayerSpeed = 6.0f;  // metres a second, fast enough to stay across the table
 constexpr float kBodyAboveFeet = 0.95f;
-constexpr const char* kFloorStart = "/CreaturePath/Living";
 constexpr int kMaxFramesToChase = 60 * 20;
 
 // Settings and the navigation cache in one folder for the whole run, so
@@ -78,14 +77,8 @@ public:
             problem = "the scene has no creature or no player";
             return;
         }
+        // On this level the day starts it on the living-room floor, at home.
         creature->SetupAI();
-        // The day starts it at its first ceiling waypoint; it is put down on
-        // the living-room floor, at its first floor waypoint, to see the player.
-        dusk::SceneObject* home = game.runtime().find(kFloorStart);
-        if (home == nullptr || !creature->agent || !creature->agent->warp(home->transform().position())) {
-            problem = std::string("the creature could not be put down at ") + kFloorStart;
-            return;
-        }
         playerAngle = angleAround(creature->transform().position()) + glm::pi<float>();
         visit.standAndLook(feet(), creature->transform().position() + glm::vec3(0.0f, 1.5f, 0.0f));
     }
