@@ -2,27 +2,12 @@
 // flashlight from the camera: creature_shots <folder> (needs a display,
 // e.g. xvfb-run).
 #include <cstdio>
-#include <fstream>
 #include <string>
 
-#include "ai/AiComponents.h"
+#include "CreatureStage.h"
 #include "ai/AnimController.h"
-#include "platform/anim/AnimComponents.h"
-#include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
-#include "platform/base/Log.h"
 #include "platform/base/MathUtil.h"
-#include "platform/render/ImageFile.h"
-#include "platform/render/MaterialLibrary.h"
-#include "platform/render/RenderComponents.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/RenderWorld.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/TextDraw.h"
-#include "platform/scene/Runtime.h"
-#include "platform/scene/SceneLoadOperation.h"
-#include "platform/scene/SceneLoader.h"
-#include "platform/window/Window.h"
 
 using namespace dusk;
 
@@ -57,54 +42,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    auto window = Window::open({.size = {320, 180}, .hidden = true, .vsync = false});
-    auto renderer = window ? Renderer::create() : nullptr;
-    if (!renderer) return 1;
-
-    const std::filesystem::path content = DUSK_CONTENT_DIR;
-    ComponentRegistry registry;
-    registerRenderComponents(registry);
-    registerAnimComponents(registry);
-    registerAiComponents(registry);
-    MaterialLibrary materials;
-    materials.load(content / "render" / "materials.json");
-    RenderWorld world{materials};
-    Runtime runtime{registry};
-    runtime.layers().loadNames(content / "physics" / "layers.json");
-    runtime.setService(&materials);
-    runtime.setService(&world);
-    AnimationSystem animation{runtime, content};
-    RenderSystem render{*renderer, world, content};
-    const glm::ivec2 size{960, 540};
-    render.setTargetSize(size);
-
-    const std::filesystem::path sceneFile = std::filesystem::temp_directory_path() / "creature-room.json";
-    std::ofstream(sceneFile) << kRoom;
-    auto op = runtime.sceneLoader().loadFile(sceneFile);
-    if (!op->succeeded()) {
-        std::fprintf(stderr, "%s\n", op->error().c_str());
-        return 1;
-    }
-    Log::setEcho(false);
+    CreatureStage stage("creature-room", kRoom, {960, 540});
+    if (!stage.ok()) return 1;
+    Runtime& runtime = stage.runtime();
     SceneObject* creature = runtime.find("/Creature");
     Transform& eye = runtime.find("/Eye")->transform();
     auto& anim = *creature->getComponent<AnimController>();
     auto& animator = *creature->getComponent<Animator>();
 
-    Image frame;
     const auto frames = [&](int n, float dt) {
         for (int i = 0; i < n; ++i) runtime.frame(dt);
     };
     const auto shoot = [&](const std::string& name, glm::vec3 from, glm::vec3 at) {
         eye.setPosition(from);
         eye.setRotation(math::lookRotation(at - from));
-        runtime.frame(0.0f);
-        DrawList list = render.buildDrawList();
-        list.overlay.text(renderer->font(), {16, 12}, name + "  (" + animator.currentStateName() + ")", 18.0f,
-                          {0.7f, 0.7f, 0.65f, 0.8f});
-        if (!renderer->renderToImage(list, size, frame) || !writePng(folder + "/" + name + ".png", frame)) return false;
-        std::printf("%s/%s.png\n", folder.c_str(), name.c_str());
-        return true;
+        return stage.save(folder, name, name + "  (" + animator.currentStateName() + ")");
     };
 
     creature->transform().setPosition({0.0f, 0.0f, 0.5f});

@@ -2,27 +2,13 @@
 // the skin button's operation: showcase_shots <folder> (needs a display,
 // e.g. xvfb-run).
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "ai/AiComponents.h"
+#include "CreatureStage.h"
 #include "ai/Patrol.h"
-#include "platform/anim/AnimComponents.h"
-#include "platform/anim/AnimationSystem.h"
-#include "platform/base/Log.h"
 #include "platform/base/MathUtil.h"
-#include "platform/render/ImageFile.h"
-#include "platform/render/MaterialLibrary.h"
-#include "platform/render/RenderComponents.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/RenderWorld.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/TextDraw.h"
-#include "platform/scene/Runtime.h"
-#include "platform/scene/SceneLoadOperation.h"
-#include "platform/scene/SceneLoader.h"
-#include "platform/window/Window.h"
+#include "platform/render/MeshRenderer.h"
 
 using namespace dusk;
 
@@ -49,35 +35,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    auto window = Window::open({.size = {320, 180}, .hidden = true, .vsync = false});
-    auto renderer = window ? Renderer::create() : nullptr;
-    if (!renderer) return 1;
-
-    const std::filesystem::path content = DUSK_CONTENT_DIR;
-    ComponentRegistry registry;
-    registerRenderComponents(registry);
-    registerAnimComponents(registry);
-    registerAiComponents(registry);
-    MaterialLibrary materials;
-    materials.load(content / "render" / "materials.json");
-    RenderWorld world{materials};
-    Runtime runtime{registry};
-    runtime.layers().loadNames(content / "physics" / "layers.json");
-    runtime.setService(&materials);
-    runtime.setService(&world);
-    AnimationSystem animation{runtime, content};
-    RenderSystem render{*renderer, world, content};
-    const glm::ivec2 size{640, 480};
-    render.setTargetSize(size);
-
-    const std::filesystem::path sceneFile = std::filesystem::temp_directory_path() / "showcase-stage.json";
-    std::ofstream(sceneFile) << kStage;
-    auto op = runtime.sceneLoader().loadFile(sceneFile);
-    if (!op->succeeded()) {
-        std::fprintf(stderr, "%s\n", op->error().c_str());
-        return 1;
-    }
-    Log::setEcho(false);
+    CreatureStage stage("showcase-stage", kStage, {640, 480});
+    if (!stage.ok()) return 1;
+    Runtime& runtime = stage.runtime();
     SceneObject* creature = runtime.find("/Creature");
     creature->transform().setRotation(math::lookRotation({-0.6f, 0.0f, -1.0f}));
 
@@ -102,15 +62,10 @@ int main(int argc, char** argv) {
     eye.setPosition(from);
     eye.setRotation(math::lookRotation(at - from));
     const char* const names[Patrol::kSkinCount] = {"main", "pantera", "demon", "cayman"};
-    Image frame;
     for (int skin = 0; skin < Patrol::kSkinCount; ++skin) {
         showcase.Skin(true);
-        runtime.frame(0.0f);
-        DrawList list = render.buildDrawList();
         const std::string name = std::string("showcase-") + names[showcase.skinshow];
-        list.overlay.text(renderer->font(), {16, 12}, name, 18.0f, {0.7f, 0.7f, 0.65f, 0.8f});
-        if (!renderer->renderToImage(list, size, frame) || !writePng(folder + "/" + name + ".png", frame)) return 1;
-        std::printf("%s/%s.png\n", folder.c_str(), name.c_str());
+        if (!stage.save(folder, name, name)) return 1;
     }
     return 0;
 }
