@@ -38,4 +38,6 @@ void DayStartStandIn::start() {
         if (auto* canvas = hud->getComponent<dusk::ui::Canvas>()) canvas->setEnabled(true);
     }
     if (auto* interaction = veldrift::InteractionManagerScript::Instance()) interaction->EndCutscene(false);
+    // The enemy manager's day start: the creature goes home and wakes.
+    dusk::callOperation(runtime(), "StateController", "SetupAI");
 }

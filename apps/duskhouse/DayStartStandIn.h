@@ -6,7 +6,8 @@
 
 // Until the game manager exists, nothing starts the day: this hands play
 // over when the scene starts, as the day's start will (the camera looks,
-// the HUD shows, the opening cutscene ends and the player can move). It
+// the HUD shows, the opening cutscene ends and the player can move, the
+// creature wakes at home). It
 // steps aside when the scene has a game manager.
 class DayStartStandIn : public dusk::Component {
     DUSK_COMPONENT(DayStartStandIn)
