@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "CreatureWatch.h"
 #include "Game.h"
 #include "HouseVisit.h"
 #include "ScenarioOptions.h"
 #include "ai/State.h"
+#include "ai/WayPoint.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/nav/OffMeshLink.h"
 
@@ -76,6 +80,26 @@ TEST_F(CreatureScenarioTest, ItClimbsToTheCeilingHearsTheThrownMugDropsToItAndCh
     EXPECT_TRUE(creature->playerDetected);
     EXPECT_FLOAT_EQ(watch.agent->speed(), creature->enemyStats->runSpeed);
     EXPECT_EQ(game.audio().currentMusic(), "Chase");
+}
+
+TEST_F(CreatureScenarioTest, ItsRoundOfTheHouseHoldsForTenMinutes) {
+    // The player hides in the bathroom; the creature walks round and round.
+    visit.standAndLook({-4.5f, 0.0f, 6.0f}, {-5.5f, 1.0f, 6.0f});
+    creature->SetupAI();
+    std::map<std::string, int> visits;
+    std::string target;
+    int inJump = 0;
+    int longestJump = 0;
+    for (int i = 0; i < CreatureWatch::kFps * 600; ++i) {
+        frames(1);
+        inJump = creature->currentState == creature->StCinema ? inJump + 1 : 0;
+        longestJump = std::max(longestJump, inJump);
+        const std::string now = creature->thisWaypoint ? creature->thisWaypoint->object().name() : "";
+        if (now != target) ++visits[target = now];
+    }
+    ASSERT_EQ(visits.size(), creature->WayPointBase.size());
+    for (const auto& [point, times] : visits) EXPECT_GE(times, 5) << point;
+    EXPECT_LT(longestJump, CreatureWatch::kFps * 5 / 2) << "no jump leaves it waiting on a link";
 }
 
 } // namespace
