@@ -1,7 +1,7 @@
 // creature_scenario_shots FOLDER: plays the creature's round of the test
 // house in a window, the player watching, and saves a picture at each step:
-// walking off, the leap to the ceiling, hanging from it, the drop, coming
-// to the thrown mug, the chase.
+// walking off, the leap to the ceiling, hanging from it, the drop, the
+// crawl into the bathroom, coming to the thrown mug, the chase.
 
 #include <cmath>
 #include <cstdio>
@@ -70,6 +70,12 @@ int main(int argc, char** argv) {
     shot("creature-4-drops-to-the-floor.png");
     watch.playUntil([&] { return watch.onFloor(); }, 5.0f);
 
+    // Round the kitchen and the study to the crawl hole into the bathroom.
+    visit.standAndLook({-3.2f, 0.0f, 2.6f}, {-5.0f, 0.3f, 5.0f});
+    watch.playUntil([&] { return watch.agent->isOnOffMeshLink() && watch.agent->autoTraverseOffMeshLink(); }, 90.0f);
+    watch.playUntil([] { return false; }, 0.8f);
+    shot("creature-5-crawls-into-the-bathroom.png");
+
     // In the kitchen the player throws the mug; the creature comes to the noise.
     creature.dificil = 1;
     const glm::vec3 stand{2.2f, 0.0f, 5.6f};
@@ -80,9 +86,10 @@ int main(int argc, char** argv) {
     watch.playUntil([&] { return creature.currentState == creature.StInvest; }, 3.0f);
     // Then waits by the far counter, facing the door the creature comes through.
     visit.standAndLook({5.0f, 0.0f, 8.2f}, {1.2f, 1.0f, 6.45f});
-    watch.playUntil([&] { return creature.currentState == creature.StChase; }, 30.0f);
-    shot("creature-5-sees-the-player.png");
+    // From the bathroom it crawls back out, slowly, and comes round by the hall.
+    watch.playUntil([&] { return creature.currentState == creature.StChase; }, 90.0f);
+    shot("creature-6-sees-the-player.png");
     watch.playUntil([] { return false; }, 0.6f);
-    shot("creature-6-chase.png");
+    shot("creature-7-chase.png");
     return 0;
 }

@@ -198,7 +198,9 @@ pieces += door("LivingDoor", 'z', 1.2, 0.4, 1.3, G, 100)
 pieces += door("KitchenDoor", 'z', 1.2, 6.0, 6.9, G, None)
 pieces += wall("LivingKitchen", 'x', 4, 1.2, 7, G, H, "Plaster", [(4.6, 5.5, 0, DOOR_H)])
 pieces += door("PantryDoor", 'x', 4, 4.6, 5.5, G, 60)
-pieces += wall("StudyBath", 'x', 5, -6, -1.2, G, H, "Plaster")
+# A crawl hole low in the study-bathroom wall: too low to walk, the creature
+# crawls through it.
+pieces += wall("StudyBath", 'x', 5, -6, -1.2, G, H, "Plaster", openings=[(-5.4, -4.6, 0.0, 0.75)])
 
 # Hall furniture: a side table with a lamp, a picture, a runner rug.
 pieces += [
