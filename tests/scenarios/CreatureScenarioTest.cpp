@@ -83,8 +83,8 @@ TEST_F(CreatureScenarioTest, ItClimbsToTheCeilingHearsTheThrownMugDropsToItAndCh
 }
 
 TEST_F(CreatureScenarioTest, ItsRoundOfTheHouseHoldsForTenMinutes) {
-    // The player hides in the bathroom; the creature walks round and round.
-    visit.standAndLook({-4.5f, 0.0f, 6.0f}, {-5.5f, 1.0f, 6.0f});
+    // The player hides in the cellar; the creature walks round and round.
+    visit.standAndLook({2.0f, -3.0f, 3.0f}, {1.2f, -2.0f, 2.0f});
     creature->SetupAI();
     std::map<std::string, int> visits;
     std::string target;
