@@ -17,6 +17,7 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/render/RenderVisibility.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/SceneLoadOperation.h"
 #include "platform/scene/SceneLoader.h"
@@ -68,6 +69,7 @@ void Game::startRendering(const std::filesystem::path& content) {
     renderWorld_ = std::make_unique<dusk::RenderWorld>(materials_);
     runtime_->setService(&materials_);
     runtime_->setService(renderWorld_.get());
+    visibility_ = std::make_unique<dusk::RenderVisibility>(*runtime_, *renderWorld_);
     runtime_->setService(&application_);
 }
 

@@ -20,6 +20,7 @@
 namespace dusk {
 class NavSystem;
 class PhysicsSystem;
+class RenderVisibility;
 }
 
 // The whole game wired together: every component type the scenes may
@@ -70,4 +71,5 @@ private:
     std::unique_ptr<dusk::AudioManager> audio_;
     std::unique_ptr<dusk::AudioSystem> audioSystem_;
     std::unique_ptr<dusk::AnimationSystem> animation_;  // poses and animation content
+    std::unique_ptr<dusk::RenderVisibility> visibility_;  // tells renderers' objects when the cameras see them
 };

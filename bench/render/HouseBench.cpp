@@ -5,13 +5,18 @@
 #include "DayStartStandIn.h"
 #include "Game.h"
 #include "platform/render/MeshCache.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/RenderVisibility.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/window/Window.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+
+#include <algorithm>
 
 #include "AllocationCounter.h"
 
@@ -106,6 +111,30 @@ void BM_HouseDrawList(benchmark::State& state) {
         static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HouseDrawList)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The pass that tells renderers when the cameras see them, over every
+// renderer of the house, in a steady frame (nothing comes into or out of view).
+void BM_HouseVisibility(benchmark::State& state) {
+    Game game({.soundDevice = false});
+    if (!game.loadScene("escenaDark")) {
+        state.SkipWithError("scene did not load");
+        return;
+    }
+    startInTheHall(game);
+    // The game ran its own pass each frame so far; this one, called alone,
+    // finds the flags it left.
+    RenderVisibility visibility(game.runtime(), game.renderWorld());
+    visibility.render();
+    long before = bench::heapAllocations();
+    for (auto _ : state) visibility.render();
+    const auto& renderers = game.renderWorld().all<MeshRenderer>();
+    state.counters["renderers"] = static_cast<double>(renderers.size());
+    state.counters["seen"] = static_cast<double>(
+        std::count_if(renderers.begin(), renderers.end(), [](const MeshRenderer* r) { return r->isVisible(); }));
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HouseVisibility)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
 

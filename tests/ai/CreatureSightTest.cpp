@@ -6,6 +6,14 @@
 #include "ai/VisibleLord.h"
 #include "platform/base/Log.h"
 #include "platform/nav/NavTypes.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/render/RenderVisibility.h"
+#include "platform/render/RenderWorld.h"
+
+#include <glm/gtc/quaternion.hpp>
 
 namespace aitest {
 namespace {
@@ -140,6 +148,51 @@ TEST_F(SightTest, OnTheEasiestLevelTwentyUnseenSecondsSendTheCreatureToThePlayer
     frame(2);
     EXPECT_EQ(gestor->sentTo, std::vector<std::string>{"/Player"});
     EXPECT_FALSE(watch->buscoPlayer);
+}
+
+// The body drawn, and a camera a few metres behind the creature whose view
+// of it the render pass reports.
+class SeenBodyTest : public SightTest {
+protected:
+    SeenBodyTest() {
+        dusk::registerRenderComponents(registry);
+        runtime.setService(&world);
+    }
+    ~SeenBodyTest() override {
+        // The render world goes before the runtime: its members leave it first.
+        for (const char* root : {"/Creature", "/View"}) {
+            if (dusk::SceneObject* o = runtime.find(root)) o->setActive(false);
+        }
+    }
+    void drawBody() {
+        dusk::SceneObject* body = runtime.find("/Creature/Body");
+        body->addComponent<dusk::MeshFilter>();
+        body->addComponent<dusk::MeshRenderer>()->setSharedMaterial(&skin);
+        watch = body->getComponent<VisibleLord>();
+    }
+
+    dusk::Material skin;
+    dusk::MaterialLibrary materials;
+    dusk::RenderWorld world{materials};
+    dusk::RenderVisibility visibility{runtime, world};
+    VisibleLord* watch = nullptr;
+};
+
+TEST_F(SeenBodyTest, TheCameraLookingAwayStartsTheWatch) {
+    loadSight(0, {0, 1, 4.5f}, R"({ "name": "View", "position": [0, 1, -6], "components": [ { "type": "Camera" } ] },)");
+    creature->SetupAI();
+    creature->TransitionToState(creature->StPatrol);
+    drawBody();
+    frame(10);
+    EXPECT_FALSE(watch->buscoPlayer) << "in view";
+
+    runtime.find("/View")->transform().setRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+    frame();
+    EXPECT_TRUE(watch->buscoPlayer);
+    frame(390);
+    EXPECT_TRUE(gestor->sentTo.empty());
+    frame(15);
+    EXPECT_EQ(gestor->sentTo, std::vector<std::string>{"/Player"});
 }
 
 } // namespace

@@ -21,10 +21,11 @@ def r(v):
     return round(v, 3)
 
 
-def mesh(name, kind, size, material, at=(0, 0, 0), rotation=None, scale=None):
+def mesh(name, kind, size, material, at=(0, 0, 0), rotation=None, scale=None, more=()):
+    """`more` are further components of the piece."""
     o = {"name": name, "position": [r(x) for x in at], "layer": "Enemy",
          "components": [{"type": "MeshFilter", "fields": {"shape": kind, "size": [r(s) for s in size]}},
-                        {"type": "MeshRenderer", "fields": {"material": material}}]}
+                        {"type": "MeshRenderer", "fields": {"material": material}}] + list(more)}
     if rotation:
         o["rotation"] = rotation
     if scale:
@@ -97,7 +98,10 @@ def body():
     spine = [mesh(f"Vertebra{i}", "Sphere", (0.04, 0.04, 0.04), "CreatureSkin", (0, 0.075, i * 0.075))
              for i in range(9)]
     chest = joint("Chest", (0, 0.04, 0.05), [
-        mesh("Ribcage", "Sphere", (0.3, 0.3, 0.3), "CreatureSkin", (0, 0, 0.43), scale=[0.95, 0.75, 1.45]),
+        # The cameras tell the ribcage when they see it: unseen too long on
+        # the easiest level, the creature is sent to the player.
+        mesh("Ribcage", "Sphere", (0.3, 0.3, 0.3), "CreatureSkin", (0, 0, 0.43), scale=[0.95, 0.75, 1.45],
+             more=[{"type": "VisibleLord"}]),
         mesh("Belly", "Capsule", (0.13, 0.5, 0.13), "CreatureSkin", (0, -0.01, 0.14), rotation=[90, 0, 0])] + ribs + spine + [
         joint("Neck", (0, 0.06, 0.62), [
             mesh("Throat", "Capsule", (0.06, 0.28, 0.06), "CreatureSkin", (0, 0, 0.1), rotation=[90, 0, 0]),

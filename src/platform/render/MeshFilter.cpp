@@ -55,6 +55,14 @@ MeshData MeshFilter::meshData() const {
     return customMesh(problem);
 }
 
+const Aabb& MeshFilter::localBounds() {
+    if (boundsRevision_ != revision_) {
+        bounds_ = meshData().bounds();
+        boundsRevision_ = revision_;
+    }
+    return bounds_;
+}
+
 void MeshFilter::setMesh(const MeshData& mesh) {
     shape = MeshShape::Custom;
     vertices = mesh.positions;

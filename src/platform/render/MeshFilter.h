@@ -40,6 +40,9 @@ public:
 
     // The triangles of the current shape (empty when the custom data is malformed).
     MeshData meshData() const;
+    // Their bounds in the object's own space, worked out again only when the
+    // revision changes (empty for a malformed custom mesh).
+    const Aabb& localBounds();
     // Replaces the shape by custom triangles.
     void setMesh(const MeshData& mesh);
     // Call after changing the shape's fields in code.
@@ -55,6 +58,8 @@ private:
     const MeshCache* cachedBy_ = nullptr;
     std::uint32_t cachedRevision_ = 0;
     MeshHandle cached_;
+    Aabb bounds_;
+    std::uint32_t boundsRevision_ = 0;
 };
 
 } // namespace dusk

@@ -35,13 +35,19 @@ public:
 
     MeshFilter* filter();
 
+    // Whether some camera had it in view at the last render (RenderVisibility
+    // keeps this and tells the object when it changes).
+    bool isVisible() const { return visible_; }
+
     MaterialName materialName; // the field "material"
 
 private:
+    friend class RenderVisibility;
     Material* shared_ = nullptr;
     std::unique_ptr<Material> own_;
     Ref<MeshFilter> filter_;
     RenderWorld* world_ = nullptr;
+    bool visible_ = false;
 };
 
 } // namespace dusk
