@@ -11,8 +11,10 @@
 #include "Game.h"
 #include "GameWindow.h"
 #include "HouseVisit.h"
+#include "ai/State.h"
 #include "core/CamController.h"
 #include "core/VeliPlayer.h"
+#include "interaction/InteractionManagerScript.h"
 
 namespace {
 
@@ -49,7 +51,12 @@ int main(int argc, char** argv) {
         }
     });
     HouseVisit visit(game, [&](int n) { window->run(n, kFrame, {}); });
-    auto shot = [&](const char* name) { window->run(1, kFrame, folder / name); };
+    auto shot = [&](const char* name) {
+        window->run(1, kFrame, folder / name);
+        const glm::vec3 at = watch.at();
+        std::printf("%s: the creature in %s at (%.1f, %.1f, %.1f)\n", name, watch.creature->currentState->name.c_str(),
+                    at.x, at.y, at.z);
+    };
     watch.begin();
     visit.startDay();
     StateController& creature = *watch.creature;
@@ -81,9 +88,12 @@ int main(int argc, char** argv) {
     const glm::vec3 stand{2.2f, 0.0f, 5.6f};
     visit.standAndLook(stand, game.runtime().find("/Props/Mug")->transform().position());
     visit.press("Interact");
+    if (veldrift::InteractionManagerScript::Instance()->getHeldObject() == nullptr) std::printf("the mug was not taken\n");
     visit.standAndLook(stand, {2.2f, 0.3f, 8.0f});
     visit.press("Drop");
-    watch.playUntil([&] { return creature.currentState == creature.StInvest; }, 3.0f);
+    if (!watch.playUntil([&] { return creature.currentState == creature.StInvest; }, 3.0f)) {
+        std::printf("the creature did not come to the mug (%zu noises heard)\n", watch.ear->heard.size());
+    }
     // Then waits by the far counter, facing the door the creature comes through.
     visit.standAndLook({5.0f, 0.0f, 8.2f}, {1.2f, 1.0f, 6.45f});
     // From the bathroom it crawls back out, slowly, and comes round by the hall.

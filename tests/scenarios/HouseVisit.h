@@ -27,14 +27,22 @@ public:
 
     // Stands the player at a spot on the floor and turns the view onto a point.
     void standAndLook(const glm::vec3& feet, const glm::vec3& target) {
-        auto* player = veldrift::VeliPlayer::Instance();
-        player->transform().setPosition(feet + glm::vec3(0.0f, 0.95f, 0.0f));
+        veldrift::VeliPlayer::Instance()->transform().setPosition(feet + glm::vec3(0.0f, 0.95f, 0.0f));
         advance_(3);
+        // The eyes sit off the body's axis and swing with the turn: aim again
+        // from where the first turn left them.
+        lookAt(target);
+        advance_(20);
+        lookAt(target);
+        advance_(40);
+    }
+
+    // Turns the view onto a point from where the eyes are now.
+    static void lookAt(const glm::vec3& target) {
+        const glm::vec3 d = target - veldrift::VeliPlayer::Instance()->Eyes->position();
         veldrift::CamController* cam = veldrift::CamController::Instance();
-        const glm::vec3 d = target - player->Eyes->position();
         cam->desiredX = glm::degrees(std::atan2(d.x, d.z));
         cam->desiredY = glm::degrees(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)));
-        advance_(40);
     }
 
     // Pressed in one frame, acted on in the next.

@@ -36,7 +36,8 @@ public:
     MeshFilter* filter();
 
     // Whether some camera had it in view at the last render (RenderVisibility
-    // keeps this and tells the object when it changes).
+    // keeps this for renderers whose object reacts to being seen, and tells
+    // the object when it changes).
     bool isVisible() const { return visible_; }
 
     MaterialName materialName; // the field "material"
@@ -48,6 +49,10 @@ private:
     Ref<MeshFilter> filter_;
     RenderWorld* world_ = nullptr;
     bool visible_ = false;
+    // Whether a component of the object takes the visibility notices, as of
+    // the object's component count when last looked.
+    std::size_t listenersCheckedAt_ = SIZE_MAX;
+    bool listened_ = false;
 };
 
 } // namespace dusk

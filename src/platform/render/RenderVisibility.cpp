@@ -1,10 +1,13 @@
 #include "platform/render/RenderVisibility.h"
 
+#include <algorithm>
+
 #include "platform/anim/ObjectCall.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
@@ -20,6 +23,7 @@ void RenderVisibility::render() {
     takeCameras();
     changes_.clear();
     for (MeshRenderer* r : world_.all<MeshRenderer>()) {
+        if (!listened(*r)) continue;
         const bool now = seen(*r);
         if (now == r->visible_) continue;
         r->visible_ = now;
@@ -48,6 +52,17 @@ void RenderVisibility::takeCameras() {
         if (view.aspect <= 0.0f) view.aspect = 16.0f / 9.0f;
         cameras_.push_back({view, Frustum(view.viewProjection())});
     }
+}
+
+bool RenderVisibility::listened(MeshRenderer& renderer) const {
+    const auto& components = renderer.object().components();
+    if (components.size() == renderer.listenersCheckedAt_) return renderer.listened_;
+    renderer.listenersCheckedAt_ = components.size();
+    renderer.listened_ = std::any_of(components.begin(), components.end(), [&](const auto& c) {
+        const ComponentType* type = runtime_.registry().find(c->typeName());
+        return type != nullptr && (type->operation("OnBecameVisible") != nullptr || type->operation("OnBecameInvisible") != nullptr);
+    });
+    return renderer.listened_;
 }
 
 bool RenderVisibility::seen(MeshRenderer& renderer) const {

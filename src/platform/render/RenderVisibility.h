@@ -20,6 +20,8 @@ class Runtime;
 // renderer's layer. A change calls "OnBecameVisible" or "OnBecameInvisible" on
 // the enabled components of the renderer's object, once; a renderer disabled
 // while seen goes invisible. Only the view volume counts, walls do not hide.
+// Renderers whose object has no component taking the notices are skipped:
+// most of a house never asks.
 class RenderVisibility final : public RuntimeSystem {
 public:
     RenderVisibility(Runtime& runtime, RenderWorld& world);
@@ -40,6 +42,7 @@ private:
     };
 
     void takeCameras();
+    bool listened(MeshRenderer& renderer) const;
     bool seen(MeshRenderer& renderer) const;
     void notify();
 

@@ -123,6 +123,18 @@ TEST_F(RenderVisibilityTest, OnlyCamerasThatDrawTheLayerSee) {
     EXPECT_EQ(run(), Journal{"Held visible"});
 }
 
+TEST_F(RenderVisibilityTest, OnlyRenderersWhoseObjectListensAreWatched) {
+    SceneObject* plain = runtime_.createObject("Plain");
+    plain->transform().setPosition({0, 0, 5});
+    plain->addComponent<MeshFilter>();
+    auto* renderer = plain->addComponent<MeshRenderer>();
+    renderer->setSharedMaterial(grey_);
+    run();
+    EXPECT_FALSE(renderer->isVisible()) << "nobody asks, so it is not tested";
+    plain->addComponent<SightWatcher>()->journal = &journal_;
+    EXPECT_EQ(run(), Journal{"Plain visible"}) << "a listener added later is heard";
+}
+
 TEST_F(RenderVisibilityTest, ARendererSwitchedOffGoesInvisible) {
     MeshRenderer& body = box("Body", {0, 0, 5});
     MeshRenderer& arm = box("Arm", {0.5f, 0, 5});
