@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/anim/HeadLookAt.h"
-#include "platform/anim/ObjectCall.h"
 #include "platform/base/Log.h"
+#include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"
 
 namespace dusk {

@@ -1,8 +1,8 @@
 #include "platform/anim/ClipPlayback.h"
 
 #include "platform/anim/ClipSet.h"
-#include "platform/anim/ObjectCall.h"
 #include "platform/base/Log.h"
+#include "platform/scene/OperationCall.h"
 
 namespace dusk {
 

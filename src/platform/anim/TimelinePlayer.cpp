@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/anim/ObjectCall.h"
 #include "platform/base/Log.h"
 #include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"

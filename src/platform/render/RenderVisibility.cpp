@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/anim/ObjectCall.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SceneObject.h"
 
 namespace dusk {
 
@@ -20,6 +21,22 @@ bool callOperation(Runtime& runtime, Component& target, std::string_view operati
 bool callOperation(Runtime& runtime, std::string_view typeName, std::string_view operation, const EventArg& arg) {
     Component* target = runtime.findComponent(typeName);
     return target != nullptr && callOperation(runtime, *target, operation, arg);
+}
+
+int callOnObject(Runtime& runtime, SceneObject& object, std::string_view operation, const EventArg& argument) {
+    int taken = 0;
+    // Index loop: a handler may add components to the object.
+    for (size_t i = 0; i < object.components().size(); ++i) {
+        Component& c = *object.components()[i];
+        if (!c.enabled()) continue;
+        // Content writes 2 for 2.0: a whole number also reaches a float operation.
+        if (callOperation(runtime, c, operation, argument) ||
+            (std::holds_alternative<int>(argument) &&
+             callOperation(runtime, c, operation, EventArg(static_cast<float>(std::get<int>(argument)))))) {
+            ++taken;
+        }
+    }
+    return taken;
 }
 
 bool readFlag(Runtime& runtime, std::string_view typeName, std::string_view flag, bool absent) {

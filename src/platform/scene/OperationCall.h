@@ -8,6 +8,7 @@ namespace dusk {
 
 class Component;
 class Runtime;
+class SceneObject;
 
 // Calls a registered operation by name on a component, or on the first live
 // component of a type. This is how code reaches a class it does not link
@@ -16,6 +17,10 @@ class Runtime;
 // or the argument is of the wrong kind.
 bool callOperation(Runtime& runtime, Component& target, std::string_view operation, const EventArg& arg = {});
 bool callOperation(Runtime& runtime, std::string_view typeName, std::string_view operation, const EventArg& arg = {});
+// Calls the operation on every enabled component of `object` that has it (a
+// whole number also reaches a float operation); how many took it. Clip
+// events and visibility notices reach their objects this way.
+int callOnObject(Runtime& runtime, SceneObject& object, std::string_view operation, const EventArg& argument);
 
 // Reads a registered flag of the first live component of a type; `absent`
 // when there is no such component or flag.
