@@ -9,18 +9,6 @@
 
 namespace dusk {
 
-namespace {
-const char* typeWord(AnimParamType t) {
-    switch (t) {
-    case AnimParamType::Trigger: return "trigger";
-    case AnimParamType::Bool: return "bool";
-    case AnimParamType::Int: return "int";
-    case AnimParamType::Float: return "float";
-    }
-    return "?";
-}
-} // namespace
-
 void Animator::describe(TypeBuilder<Animator>& t) {
     t.field("controller", &Animator::controller)
         .field("speed", &Animator::speed)
@@ -55,7 +43,7 @@ int Animator::parameter(std::string_view name, AnimParamType type) const {
     }
     const int index = controller->findParameter(name);
     if (index < 0 || controller->parameters[static_cast<size_t>(index)].type != type) {
-        Log::warning(label() + ": " + controller->file + " has no " + typeWord(type) + " parameter '" +
+        Log::warning(label() + ": " + controller->file + " has no " + animParamTypeName(type) + " parameter '" +
                      std::string(name) + "'");
         return -1;
     }

@@ -2,6 +2,16 @@
 
 namespace dusk {
 
+const char* animParamTypeName(AnimParamType type) {
+    switch (type) {
+    case AnimParamType::Trigger: return "trigger";
+    case AnimParamType::Bool: return "bool";
+    case AnimParamType::Int: return "int";
+    case AnimParamType::Float: return "float";
+    }
+    return "?";
+}
+
 int AnimatorController::findParameter(std::string_view name) const {
     for (size_t i = 0; i < parameters.size(); ++i)
         if (parameters[i].name == name) return static_cast<int>(i);

@@ -11,6 +11,8 @@
 namespace dusk {
 
 enum class AnimParamType { Trigger, Bool, Int, Float };
+// "trigger", "bool", "int" or "float", as controller files write them.
+const char* animParamTypeName(AnimParamType type);
 enum class AnimConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
 struct AnimParameter {

@@ -9,16 +9,6 @@ namespace {
 
 using nlohmann::json;
 
-const char* typeName(AnimParamType t) {
-    switch (t) {
-    case AnimParamType::Trigger: return "trigger";
-    case AnimParamType::Bool: return "bool";
-    case AnimParamType::Int: return "int";
-    case AnimParamType::Float: return "float";
-    }
-    return "?";
-}
-
 class Reader {
 public:
     Reader(std::string_view file, AnimatorController& c) : top_(file), c_(c) {}
@@ -217,7 +207,7 @@ private:
             c.parameter = parameter(v, at);
             const AnimParamType type = c_.parameters[static_cast<size_t>(c.parameter)].type;
             if (type != AnimParamType::Trigger && type != AnimParamType::Bool) {
-                at.fail("'" + v.get<std::string>() + "' is " + typeName(type) + "; name a mode and a value");
+                at.fail("'" + v.get<std::string>() + "' is " + animParamTypeName(type) + "; name a mode and a value");
             }
             return c;
         }
@@ -241,7 +231,7 @@ private:
                              (p.type == AnimParamType::Int && found->takesValue) ||
                              (p.type == AnimParamType::Float &&
                               (c.mode == AnimConditionMode::Greater || c.mode == AnimConditionMode::Less));
-        if (!allowed) at.key("mode").fail("mode '" + mode + "' does not apply to the " + typeName(p.type) + " '" + p.name + "'");
+        if (!allowed) at.key("mode").fail("mode '" + mode + "' does not apply to the " + animParamTypeName(p.type) + " '" + p.name + "'");
         if (found->takesValue) {
             if (!v.contains("value")) at.fail("missing 'value'");
             if (p.type == AnimParamType::Int && !v["value"].is_number_integer()) at.key("value").fail("expected an int");
