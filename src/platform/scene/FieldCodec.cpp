@@ -95,28 +95,40 @@ EventArg readArgument(const nlohmann::json& call, const OperationInfo& op, Build
 }
 } // namespace
 
+const OperationInfo& readCallOperation(const nlohmann::json& call, BuildContext& ctx) {
+    expectKind(call.is_object() && call.contains("target") && call.contains("component") && call.contains("operation"),
+               "a call {target, component, operation[, argument]}", call, ctx);
+    expectKind(call["component"].is_string() && call["operation"].is_string(), "component and operation names", call,
+               ctx);
+    const std::string typeName = call["component"].get<std::string>();
+    const ComponentType* type = ctx.runtime().registry().find(typeName);
+    if (type == nullptr) ctx.fail("unknown component type '" + typeName + "' in event call");
+    const std::string opName = call["operation"].get<std::string>();
+    const OperationInfo* op = type->operation(opName);
+    if (op == nullptr) ctx.fail("component type '" + typeName + "' has no operation '" + opName + "'");
+    return *op;
+}
+
+void bindCallTarget(const nlohmann::json& call, const OperationInfo& op, BuildContext& ctx,
+                    std::function<void(Component*)> bind) {
+    const std::string path = referencePath(call["target"], ctx);
+    if (path.empty()) ctx.fail("event call to '" + op.name + "' has no target");
+    ctx.deferReference(path, [bind = std::move(bind), typeName = call["component"].get<std::string>()](
+                                 SceneObject* target) -> std::string {
+        Component* c = target->getComponent(typeName);
+        if (c == nullptr) return "object '" + target->transform().path() + "' has no " + typeName;
+        bind(c);
+        return {};
+    });
+}
+
 void FieldCodec<GenericEvent>::read(const nlohmann::json& v, GenericEvent& out, BuildContext& ctx) {
     expectKind(v.is_array(), "an array of calls", v, ctx);
     out.clear();
     for (const nlohmann::json& call : v) {
-        expectKind(call.is_object() && call.contains("target") && call.contains("component") &&
-                       call.contains("operation"),
-                   "a call {target, component, operation[, argument]}", call, ctx);
-        const std::string typeName = call["component"].get<std::string>();
-        const ComponentType* type = ctx.runtime().registry().find(typeName);
-        if (type == nullptr) ctx.fail("unknown component type '" + typeName + "' in event call");
-        const std::string opName = call["operation"].get<std::string>();
-        const OperationInfo* op = type->operation(opName);
-        if (op == nullptr) ctx.fail("component type '" + typeName + "' has no operation '" + opName + "'");
-        EventArg arg = readArgument(call, *op, ctx);
-        const std::string path = referencePath(call["target"], ctx);
-        if (path.empty()) ctx.fail("event call to '" + opName + "' has no target");
-        ctx.deferReference(path, [&out, typeName, op, arg](SceneObject* target) -> std::string {
-            Component* c = target->getComponent(typeName);
-            if (c == nullptr) return "object '" + target->transform().path() + "' has no " + typeName;
-            out.addCall(c, op, arg);
-            return {};
-        });
+        const OperationInfo& op = readCallOperation(call, ctx);
+        EventArg arg = readArgument(call, op, ctx);
+        bindCallTarget(call, op, ctx, [&out, op = &op, arg](Component* c) { out.addCall(c, op, arg); });
     }
 }
 

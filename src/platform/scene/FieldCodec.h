@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -129,6 +130,16 @@ struct FieldCodec<Ref<Transform>> {
 };
 
 std::string referencePath(const nlohmann::json& v, BuildContext& ctx);
+
+struct OperationInfo;
+
+// One call of an event, {target, component, operation[, argument]}: the
+// named operation, checked at once (an unknown type or operation fails the
+// load), and the target's component, handed to `bind` once the scene's
+// references are in place. The argument is the caller's to read.
+const OperationInfo& readCallOperation(const nlohmann::json& call, BuildContext& ctx);
+void bindCallTarget(const nlohmann::json& call, const OperationInfo& op, BuildContext& ctx,
+                    std::function<void(Component*)> bind);
 
 // A component reference: the path of the object that carries it.
 template <class C>
