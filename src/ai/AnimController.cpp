@@ -79,24 +79,22 @@ void AnimController::SetCrouched(bool issit) {
     if (animator) animator->SetBool("Crouched", issit);
 }
 
+// The jumps clear the other stance triggers: one left over from the same
+// frame (the patrol's stop at the link) would cut the jump before its
+// take-off event and leave the creature waiting on the link for good.
 void AnimController::SuboaTecho() {
     if (!animator) return;
     animator->SetBool("Suelo", false);
     animator->SetBool("Crouched", true);
-    jump("SaltoSuelo");
+    trigger("SaltoSuelo");
 }
 
 void AnimController::CambioSuelo() {
     if (!animator) return;
     animator->SetBool("Crouched", false);
     animator->SetBool("Suelo", true);
-    jump("SaltoTecho");
+    trigger("SaltoTecho");
 }
-
-// A stance trigger left over from the same frame (the patrol's stop at the
-// link) would cut the jump before its take-off event and leave the
-// creature waiting on the link for good: the jump clears the others.
-void AnimController::jump(const char* name) { trigger(name); }
 
 void AnimController::NewTrigger(const std::string& newTrigg) {
     if (useAnimas) trigger(newTrigg);

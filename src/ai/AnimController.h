@@ -45,6 +45,5 @@ public:
 
 private:
     void trigger(const std::string& name);
-    void jump(const char* name);
     void setAgentSpeed(bool running);
 };
