@@ -60,14 +60,15 @@ void NavAgent::place(const NavLocation& location) {
     remainingKnown_ = false;
 }
 
-bool NavAgent::warp(const glm::vec3& position) {
-    const NavLocation loc = world_.locate(position, world_.settings().queryExtents);
-    if (!loc.poly) return false;
-    place(loc);
+bool NavAgent::warpTo(const NavLocation& location) {
+    if (!location.poly) return false;
+    place(location);
     velocity_ = glm::vec3(0.0f);
     if (hasPath_) replan();
     return true;
 }
+
+bool NavAgent::warp(const glm::vec3& position) { return warpTo(world_.locate(position, world_.settings().queryExtents)); }
 
 bool NavAgent::warpOnto(const glm::vec3& position, NavNetwork network) {
     constexpr float kStorey = 3.5f;
@@ -80,11 +81,7 @@ bool NavAgent::warpOnto(const glm::vec3& position, NavNetwork network) {
     const glm::vec3 toward = -NavSpace::up(network);
     for (float near = -kBehind; near < kStorey; near += kSlice) {
         const NavLocation loc = world_.locateOn(position + toward * (near + extents.y), network, extents);
-        if (!loc.poly) continue;
-        place(loc);
-        velocity_ = glm::vec3(0.0f);
-        if (hasPath_) replan();
-        return true;
+        if (loc.poly) return warpTo(loc);
     }
     return false;
 }
@@ -98,11 +95,7 @@ bool NavAgent::warpBody(const glm::vec3& body) {
             world_.locateOn(body - NavSpace::up(net) * baseOffset_, net, world_.settings().queryExtents);
         if (loc.poly && (!best.poly || loc.distance < best.distance)) best = loc;
     }
-    if (!best.poly) return false;
-    place(best);
-    velocity_ = glm::vec3(0.0f);
-    if (hasPath_) replan();
-    return true;
+    return warpTo(best);
 }
 
 void NavAgent::setBodyPosition(const glm::vec3& body) {

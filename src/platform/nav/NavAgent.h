@@ -104,6 +104,8 @@ public:
 
 private:
     void place(const NavLocation& location);
+    // Places the agent at a found location, at rest, and plans its path again; false when none was found.
+    bool warpTo(const NavLocation& location);
     bool replan();
     void revalidate();
     void steer(float dt);
