@@ -31,10 +31,14 @@ void CreatureSteps::parado(StateController& controller) {
     if (controller.animCtrl) dusk::callOperation(controller.runtime(), *controller.animCtrl, "Parado");
 }
 
-void CreatureSteps::backToPatrol(StateController& controller) {
+void CreatureSteps::headForReturnPoint(StateController& controller) {
     if (controller.agent && controller.WayPointBase.size() > 1 && controller.WayPointBase[1]) {
         controller.agent->setDestination(controller.WayPointBase[1]->position());
     }
+}
+
+void CreatureSteps::backToPatrol(StateController& controller) {
+    headForReturnPoint(controller);
     controller.TransitionToState(controller.StPatrol);
 }
 

@@ -23,6 +23,8 @@ public:
     // Whether the player may still hide from the creature (the enemy manager's flag).
     static void setPlayerMayHide(StateController& controller, bool may);
     static void parado(StateController& controller);
+    // Sends the creature to its second waypoint, the one it returns to.
+    static void headForReturnPoint(StateController& controller);
     // Sends the creature to its second waypoint and back into patrol.
     static void backToPatrol(StateController& controller);
     static bool arrived(const StateController& controller);

@@ -4,6 +4,7 @@
 
 #include "ai/StateController.h"
 
+#include "ai/CreatureSteps.h"
 #include "ai/State.h"
 #include "interaction/VelInteraccionActivar.h"
 #include "platform/anim/Animator.h"
@@ -239,7 +240,7 @@ dusk::Routine StateController::recoverFromStuck() {
         co_return;
     }
     dusk::Log::message("3 estamos reiniciados");
-    if (agent && WayPointBase.size() > 1 && WayPointBase[1]) agent->setDestination(WayPointBase[1]->position());
+    CreatureSteps::headForReturnPoint(*this);
     TransitionToState(StPose);
     co_await dusk::WaitSeconds{kAfterReset};
     stucked = false;
