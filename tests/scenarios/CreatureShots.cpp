@@ -3,7 +3,6 @@
 // walking off, the leap to the ceiling, hanging from it, the drop, the
 // crawl into the bathroom, coming to the thrown mug, the chase.
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -12,21 +11,11 @@
 #include "GameWindow.h"
 #include "HouseVisit.h"
 #include "ai/State.h"
-#include "core/CamController.h"
-#include "core/VeliPlayer.h"
 #include "interaction/InteractionManagerScript.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / CreatureWatch::kFps;
-
-// Turns the player's view onto a point; the camera eases after it.
-void aimAt(const glm::vec3& target) {
-    const glm::vec3 d = target - veldrift::VeliPlayer::Instance()->Eyes->position();
-    veldrift::CamController* cam = veldrift::CamController::Instance();
-    cam->desiredX = glm::degrees(std::atan2(d.x, d.z));
-    cam->desiredY = glm::degrees(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)));
-}
 
 } // namespace
 
@@ -46,7 +35,7 @@ int main(int argc, char** argv) {
     }
     CreatureWatch watch(game, [&](int n) {
         for (int i = 0; i < n; ++i) {
-            aimAt(watch.creature->doll->transform().position());
+            HouseVisit::lookAt(watch.creature->doll->transform().position());
             window->run(1, kFrame, {});
         }
     });
