@@ -74,13 +74,10 @@ struct RayHit {
     float distance = 0.0f;
 };
 
-struct SweepHit {
-    ColliderId collider;
-    std::uint64_t userHandle = 0;
-    glm::vec3 point{0.0f};
-    glm::vec3 normal{0.0f}; // points from the hit surface toward the swept shape
+// A swept shape's first contact; its normal points from the hit surface
+// toward the swept shape.
+struct SweepHit : RayHit {
     float fraction = 0.0f;  // of the sweep's length, 0..1
-    float distance = 0.0f;
 };
 
 // A penetration between a query shape and a collider.

@@ -205,6 +205,17 @@ void nearestFirst(const btDbvtNode* root, NearestRayCallback& ray, std::vector<c
     }
 }
 
+// What a ray or a sweep found: the collider, where, its surface normal and how far along.
+void fillHit(RayHit& hit, const btCollisionObject* object, const btVector3& point, const btVector3& normal,
+             float distance) {
+    const ColliderRecord* record = BulletWorld::recordOf(object);
+    hit.collider = record->id();
+    hit.userHandle = record->userHandle;
+    hit.point = bt::toGlm(point);
+    hit.normal = glm::normalize(bt::toGlm(normal));
+    hit.distance = distance;
+}
+
 std::optional<SweepHit> sweep(const BulletWorld& impl, const btConvexShape& shape, const glm::vec3& from,
                               const glm::vec3& to, const QueryFilter& filter) {
     const float length = glm::length(to - from);
@@ -214,14 +225,10 @@ std::optional<SweepHit> sweep(const BulletWorld& impl, const btConvexShape& shap
     const btQuaternion identity = btQuaternion::getIdentity();
     impl.world.convexSweepTest(&shape, btTransform(identity, a), btTransform(identity, b), callback);
     if (!callback.hasHit()) return std::nullopt;
-    const ColliderRecord* record = BulletWorld::recordOf(callback.m_hitCollisionObject);
     SweepHit hit;
-    hit.collider = record->id();
-    hit.userHandle = record->userHandle;
-    hit.point = bt::toGlm(callback.m_hitPointWorld);
-    hit.normal = glm::normalize(bt::toGlm(callback.m_hitNormalWorld));
+    fillHit(hit, callback.m_hitCollisionObject, callback.m_hitPointWorld, callback.m_hitNormalWorld,
+            callback.m_closestHitFraction * length);
     hit.fraction = callback.m_closestHitFraction;
-    hit.distance = hit.fraction * length;
     return hit;
 }
 
@@ -244,13 +251,9 @@ std::optional<RayHit> PhysicsWorld::lineCast(const glm::vec3& from, const glm::v
     nearestFirst(impl_->broadphase.m_sets[0].m_root, nearest, impl_->rayStack);
     const auto& callback = nearest.result;
     if (!callback.hasHit()) return std::nullopt;
-    const ColliderRecord* record = BulletWorld::recordOf(callback.m_collisionObject);
     RayHit hit;
-    hit.collider = record->id();
-    hit.userHandle = record->userHandle;
-    hit.point = bt::toGlm(callback.m_hitPointWorld);
-    hit.normal = glm::normalize(bt::toGlm(callback.m_hitNormalWorld));
-    hit.distance = callback.m_closestHitFraction * length;
+    fillHit(hit, callback.m_collisionObject, callback.m_hitPointWorld, callback.m_hitNormalWorld,
+            callback.m_closestHitFraction * length);
     return hit;
 }
 
