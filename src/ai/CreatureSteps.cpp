@@ -1,7 +1,5 @@
 #include "ai/CreatureSteps.h"
 
-#include <random>
-
 #include "ai/StateController.h"
 #include "core/VeliPlayer.h"
 #include "game/SoundManager.h"
@@ -52,11 +50,9 @@ bool CreatureSteps::arrived(const StateController& controller) {
 }
 
 int CreatureSteps::randomWaypoint(const StateController& controller) {
-    static std::mt19937 engine{std::random_device{}()};
     const int count = static_cast<int>(controller.WayPointBase.size());
     if (count <= 0) return 0;
-    const int drawn = std::uniform_int_distribution<int>(0, count - 1)(engine);
-    return drawn >= count ? 0 : drawn;
+    return controller.runtime().random().range(0, count - 1);
 }
 
 void CreatureSteps::redrawPatrolPoint(StateController& controller, int& destPoint) {

@@ -15,6 +15,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/OffMeshLink.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/GameEvents.h"
 #include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"
 
@@ -188,7 +189,7 @@ void StateController::update() {
 
 void StateController::TransitionToState(State* nextState) {
     if (nextState == remainState) return;
-    currentState = nextState;
+    setCurrentState(nextState);
     stateTimeElapsed = 0.0f;
     if (nextState == StChase) {
         animate("Correr");
@@ -209,6 +210,14 @@ void StateController::TransitionToState(State* nextState) {
         setMusic(false);
         if (agent) agent->setSpeed(0.0f);
     }
+}
+
+// The one place the current state changes hands without the side effects
+// of TransitionToState (link crossings), so every change reaches the journal.
+void StateController::setCurrentState(State* next) {
+    const bool changed = next != currentState;
+    currentState = next;
+    if (changed && next != nullptr) dusk::events::creatureState(runtime().journal(), next->name);
 }
 
 bool StateController::CheckIfCountDownElapsed(float duration) {

@@ -146,6 +146,7 @@ public:
 
 private:
     void bindGraph();
+    void setCurrentState(State* next);
     int storedDifficulty() const;
     void animate(const char* operation, const dusk::EventArg& arg = {});
     // Reaches an operation that a later part of the creature adds to this

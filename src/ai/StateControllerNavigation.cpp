@@ -89,7 +89,7 @@ void StateController::takeOverLink() {
     data = link;
     initPos = transform().position();
     iniRota = transform().rotation();
-    currentState = StCinema;
+    setCurrentState(StCinema);
     if (tag == "Suelo" || tag == "Techo") {
         startLinkJump(tag);
         return;
@@ -153,7 +153,7 @@ dusk::Routine StateController::traverseLink() {
 
     co_await dusk::WaitSeconds{kLandingSettle};
     if (animator) animator->SetTrigger("andando");
-    currentState = prevState;
+    setCurrentState(prevState);
     if (agent) agent->setSpeed(stats().walkSpeed);
     navegandoLink = false;
     co_await dusk::WaitFrame{};

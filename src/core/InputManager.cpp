@@ -8,6 +8,52 @@ namespace veldrift {
 
 using dusk::Log;
 
+namespace {
+
+struct EngineName {
+    const char* name;
+    InputManager::eInput action;
+};
+
+// The engine's buttons behind the actions, in the order the frame's pass follows them.
+constexpr EngineName kEngineButtons[] = {
+    {"Interact", InputManager::INPUT_INTERACT},
+    {"Drop", InputManager::INPUT_DROP},
+    {"Fire1", InputManager::INPUT_SHOOT},
+    {"Close", InputManager::INPUT_CLOSE},
+    {"Put In Inventory", InputManager::INPUT_PUT_IN_INVENTORY},
+    {"Menu", InputManager::INPUT_MENU},
+    {"Jump", InputManager::INPUT_JUMP},
+    {"Crouch", InputManager::INPUT_CROUCH},
+    {"Run", InputManager::INPUT_RUN},
+    {"Horizontal", InputManager::INPUT_HORIZONTAL},
+    {"Vertical", InputManager::INPUT_VERTICAL},
+};
+
+constexpr EngineName kEngineAxes[] = {
+    {"Horizontal", InputManager::INPUT_HORIZONTAL},
+    {"Vertical", InputManager::INPUT_VERTICAL},
+    {"YoPADX", InputManager::INPUT_MOUSELOOKX},
+    {"YoPADY", InputManager::INPUT_MOUSELOOKY},
+};
+
+const char* engineNameOf(const auto& table, InputManager::eInput id) {
+    for (const EngineName& e : table)
+        if (e.action == id) return e.name;
+    return nullptr;
+}
+
+} // namespace
+
+const char* InputManager::engineButtonOf(eInput id) { return engineNameOf(kEngineButtons, id); }
+const char* InputManager::engineAxisOf(eInput id) { return engineNameOf(kEngineAxes, id); }
+
+std::optional<InputManager::eInput> InputManager::inputByName(std::string_view name) {
+    for (int id = INPUT_INTERACT; id <= INPUT_RUN; ++id)
+        if (name == inputName(static_cast<eInput>(id))) return static_cast<eInput>(id);
+    return std::nullopt;
+}
+
 const char* InputManager::inputName(eInput id) {
     static const char* const kNames[] = {
         "INPUT_INTERACT",          "INPUT_EXAMINE",        "INPUT_ZOOM",
@@ -82,11 +128,15 @@ void InputManager::awake() {
 
     // Engine names are resolved once so the per-frame pass never searches.
     dusk::EngineInput& input = runtime().input();
-    for (EngineButton& b : engineButtons_) b.id = input.buttonId(b.name);
-    axisHorizontal_ = input.axisId("Horizontal");
-    axisVertical_ = input.axisId("Vertical");
-    axisPadX_ = input.axisId("YoPADX");
-    axisPadY_ = input.axisId("YoPADY");
+    static_assert(std::size(kEngineButtons) == kEngineButtonCount);
+    for (int i = 0; i < kEngineButtonCount; ++i) {
+        const EngineName& e = kEngineButtons[i];
+        engineButtons_[i] = {e.name, e.action, input.buttonId(e.name)};
+    }
+    axisHorizontal_ = input.axisId(engineAxisOf(INPUT_HORIZONTAL));
+    axisVertical_ = input.axisId(engineAxisOf(INPUT_VERTICAL));
+    axisPadX_ = input.axisId(engineAxisOf(INPUT_MOUSELOOKX));
+    axisPadY_ = input.axisId(engineAxisOf(INPUT_MOUSELOOKY));
 }
 
 void InputManager::start() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,6 +44,11 @@ public:
         INPUT_RUN = 20,
     };
     static const char* inputName(eInput id);
+    // The action an eInput name ("INPUT_INTERACT") stands for.
+    static std::optional<eInput> inputByName(std::string_view name);
+    // The engine's named button, or axis, that feeds an action; null when none does.
+    static const char* engineButtonOf(eInput id);
+    static const char* engineAxisOf(eInput id);
 
     class OrvInputButton {
     public:
@@ -118,8 +125,8 @@ public:
 
 private:
     struct EngineButton {
-        const char* name;
-        eInput action;
+        const char* name = nullptr;
+        eInput action = INPUT_INTERACT;
         int id = -1;
     };
 
@@ -133,13 +140,8 @@ private:
     bool useGamepad_ = false;
     bool flipGamepadYAxis_ = true;
 
-    EngineButton engineButtons_[11] = {
-        {"Interact", INPUT_INTERACT}, {"Drop", INPUT_DROP},   {"Fire1", INPUT_SHOOT},
-        {"Close", INPUT_CLOSE},       {"Put In Inventory", INPUT_PUT_IN_INVENTORY},
-        {"Menu", INPUT_MENU},         {"Jump", INPUT_JUMP},   {"Crouch", INPUT_CROUCH},
-        {"Run", INPUT_RUN},           {"Horizontal", INPUT_HORIZONTAL},
-        {"Vertical", INPUT_VERTICAL},
-    };
+    static constexpr int kEngineButtonCount = 11;
+    std::array<EngineButton, kEngineButtonCount> engineButtons_{};
     int axisHorizontal_ = -1;
     int axisVertical_ = -1;
     int axisPadX_ = -1;

@@ -15,6 +15,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameEvents.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -64,6 +65,7 @@ void InteractionManagerScript::moveObjectToPlayersHand(dusk::SceneObject* go) {
     }
     currentHeldObject = dusk::Ref<dusk::SceneObject>(go);
     moveTreeToLayer(*go, kHeldLayer);
+    dusk::events::itemTaken(runtime().journal(), go->name());
     auto* item = go->getComponent<InteractableInventoryItemScript>();
     if (item != nullptr && item->directoInventario) {
         putObjectIntoInventory(item, false);
@@ -151,6 +153,7 @@ void InteractionManagerScript::MostrarNoPuedes() {
 void InteractionManagerScript::putObjectIntoInventory(InteractableInventoryItemScript* item, bool /*playSound*/) {
     if (item == nullptr || !inventoryManager) return;
     dusk::SceneObject& o = item->object();
+    dusk::events::itemStored(runtime().journal(), o.name());
     if (inventoryManager->addInventoryItem(item)) {
         setKinematic(o, true);
         setTriggers(o, true);

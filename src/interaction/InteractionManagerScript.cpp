@@ -17,6 +17,7 @@
 #include "platform/base/SettingsStore.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/GameEvents.h"
 #include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -301,6 +302,7 @@ void InteractionManagerScript::attemptActivation(dusk::SceneObject* objectToActi
     switch (activatable->checkRequirement(heldItem, inventoryManager.get())) {
     case VelInteraccionActivar::RequirementCheck::NotMet: activatable->failToActivate(); return;
     case VelInteraccionActivar::RequirementCheck::MetInHand:
+        dusk::events::itemUsed(runtime().journal(), currentHeldObject->name(), activatable->object().name());
         if (activatable->removeOnUse) {
             removeHintMarker();
             runtime().destroy(currentHeldObject.get());
@@ -308,6 +310,8 @@ void InteractionManagerScript::attemptActivation(dusk::SceneObject* objectToActi
         }
         break;
     case VelInteraccionActivar::RequirementCheck::MetInInventory:
+        dusk::events::itemUsed(runtime().journal(), storedItemName(*activatable),
+                               activatable->object().name());
         if (activatable->removeOnUse) {
             if (currentHeldObject) removeHintMarker();
             inventoryManager->destroyInventoryItemsOfType(activatable->requiredItemType,
@@ -317,6 +321,17 @@ void InteractionManagerScript::attemptActivation(dusk::SceneObject* objectToActi
     case VelInteraccionActivar::RequirementCheck::NotRequired: break;
     }
     activatable->activate();
+}
+
+// The name of the first object in the bag of the type a mechanism asks for
+// (a stacked type keeps only a count: then the type's own name).
+std::string InteractionManagerScript::storedItemName(const VelInteraccionActivar& activatable) const {
+    const auto type = activatable.requiredItemType;
+    if (inventoryManager) {
+        for (const auto& item : inventoryManager->getInventoryItems())
+            if (item && item->inventoryItemType == type) return item->object().name();
+    }
+    return std::string(enumName(type));
 }
 
 void InteractionManagerScript::removeHintMarker() {

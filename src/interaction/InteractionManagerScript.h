@@ -27,6 +27,7 @@ class InteractableInventoryItemScript;
 class InteractablePickupScript;
 class InventoryManagerScript;
 class VelHud;
+class VelInteraccionActivar;
 
 // Decides every frame what the player looks at and what the interact, drop,
 // put-in-bag, close and menu actions do; moves objects between the world,
@@ -130,6 +131,7 @@ private:
     void pickUpInventoryItem(InteractableInventoryItemScript& item);
     void attemptActivation(dusk::SceneObject* objectToActivate);
     void removeHintMarker();
+    std::string storedItemName(const VelInteraccionActivar& activatable) const;
     void setInteractionState(eInteractionState newState);
     void updateObjectHighlights();
     void refreshHUDData();

@@ -482,15 +482,17 @@ bool NavWorld::raycast(const glm::vec3& from, const glm::vec3& to, NavEdgeHit& h
 }
 
 NavPathStatus NavWorld::planPolys(const NavLocation& start, const glm::vec3& target, std::vector<std::uint32_t>& polys,
-                                  glm::vec3& endMesh, glm::vec3& goalWorld) const {
+                                  glm::vec3& endMesh, glm::vec3& goalWorld, NavAreaMask areas) const {
     polys.clear();
     if (!start.poly) return NavPathStatus::Invalid;
-    const NavLocation goal = locate(target, settings_.queryExtents, kNavAreaFloor | kNavAreaCeiling);
+    const NavLocation goal = locate(target, settings_.queryExtents, areas & (kNavAreaFloor | kNavAreaCeiling));
     if (!goal.poly) return NavPathStatus::Invalid;
     goalWorld = space_.toMesh(goal.mesh, goal.network);
     polys.resize(kMaxPathPolys);
     int count = 0;
-    const dtStatus status = query_->findPath(start.poly, goal.poly, &start.mesh.x, &goal.mesh.x, agentFilter_.get(),
+    const dtQueryFilter restricted = makeFilter(areas);
+    const dtQueryFilter* filter = areas == kNavAreaAll ? agentFilter_.get() : &restricted;
+    const dtStatus status = query_->findPath(start.poly, goal.poly, &start.mesh.x, &goal.mesh.x, filter,
                                              polys.data(), &count, kMaxPathPolys);
     polys.resize(static_cast<std::size_t>(dtStatusFailed(status) ? 0 : count));
     if (polys.empty()) return NavPathStatus::Invalid;
@@ -514,12 +516,12 @@ void NavWorld::straighten(const glm::vec3& startMesh, const glm::vec3& endMesh, 
     for (int i = 0; i < found; ++i) corners.push_back(space_.toWorld(vec(points + 3 * i)));
 }
 
-NavPathStatus NavWorld::findPath(const glm::vec3& from, const glm::vec3& to, NavPath& path) const {
-    const NavLocation start = locate(from, settings_.queryExtents, kNavAreaFloor | kNavAreaCeiling);
+NavPathStatus NavWorld::findPath(const glm::vec3& from, const glm::vec3& to, NavPath& path, NavAreaMask areas) const {
+    const NavLocation start = locate(from, settings_.queryExtents, areas & (kNavAreaFloor | kNavAreaCeiling));
     std::vector<std::uint32_t>& polys = scratchPolys_;
     glm::vec3 end{0.0f};
     glm::vec3 goal{0.0f};
-    path.status = planPolys(start, to, polys, end, goal);
+    path.status = planPolys(start, to, polys, end, goal, areas);
     if (path.status == NavPathStatus::Invalid) {
         path.corners.clear();
         return path.status;

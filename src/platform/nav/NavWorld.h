@@ -87,8 +87,10 @@ public:
     // (and where it stopped) when an edge blocks the way before `to`.
     bool raycast(const glm::vec3& from, const glm::vec3& to, NavEdgeHit& hit,
                  NavAreaMask areas = kNavAreaAll) const;
-    // A path between two points, possibly through links.
-    NavPathStatus findPath(const glm::vec3& from, const glm::vec3& to, NavPath& path) const;
+    // A path between two points, possibly through links (over the areas
+    // given: kNavAreaFloor keeps it on the floor).
+    NavPathStatus findPath(const glm::vec3& from, const glm::vec3& to, NavPath& path,
+                           NavAreaMask areas = kNavAreaAll) const;
 
     // Changes whenever polygons or their flags change; agents re-check
     // their paths when it moves.
@@ -104,7 +106,7 @@ public:
     // polygon list, the mesh-space end point and the mesh point (world
     // space) nearest to the target.
     NavPathStatus planPolys(const NavLocation& start, const glm::vec3& target, std::vector<std::uint32_t>& polys,
-                            glm::vec3& endMesh, glm::vec3& goal) const;
+                            glm::vec3& endMesh, glm::vec3& goal, NavAreaMask areas = kNavAreaAll) const;
     // Corners (world space) of a polygon path between two mesh points.
     void straighten(const glm::vec3& startMesh, const glm::vec3& endMesh, const std::uint32_t* polys, int count,
                     std::vector<glm::vec3>& corners) const;

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Random.h"
 #include "platform/input/EngineInput.h"
+#include "platform/scene/Journal.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
@@ -41,6 +43,9 @@ public:
     RoutineScheduler& routines() { return routines_; }
     const ComponentRegistry& registry() const { return registry_; }
     Layers& layers() { return layers_; }
+    // The game's random draws (seeded for repeatable runs) and its event journal.
+    Random& random() { return random_; }
+    Journal& journal() { return journal_; }
     SceneLoader& sceneLoader() { return *loader_; }
 
     // Services the game reads; set by the application (tests may leave the
@@ -125,6 +130,8 @@ private:
     EngineInput input_;
     RoutineScheduler routines_{time_};
     Layers layers_;
+    Random random_;
+    Journal journal_{time_};
     SettingsStore* settings_ = nullptr;
     Localization* localization_ = nullptr;
     std::vector<RuntimeSystem*> systems_;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/base/Log.h"
+#include "platform/scene/GameEvents.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneBuilder.h"
@@ -66,6 +67,7 @@ void SceneLoader::activate(Pending& p, SceneDesc desc) {
     SceneBuilder::buildScene(runtime_, desc, *scene);
     p.operation->setProgress(0.95f);
     runtime_.replaceActiveScene(std::move(scene));
+    events::sceneLoaded(runtime_.journal(), runtime_.activeScene().name());
     p.operation->finish({});
 }
 

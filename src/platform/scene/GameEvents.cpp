@@ -1,0 +1,23 @@
+#include "platform/scene/GameEvents.h"
+
+#include "platform/scene/Journal.h"
+
+namespace dusk::events {
+
+namespace {
+void record(Journal& journal, std::string_view event, std::string_view key, std::string_view value) {
+    if (journal.recording()) journal.record(event, {{key, value}});
+}
+} // namespace
+
+void sceneLoaded(Journal& journal, std::string_view scene) { record(journal, "scene_loaded", "scene", scene); }
+void creatureState(Journal& journal, std::string_view state) { record(journal, "creature_state", "state", state); }
+void itemTaken(Journal& journal, std::string_view item) { record(journal, "item_taken", "item", item); }
+void itemStored(Journal& journal, std::string_view item) { record(journal, "item_stored", "item", item); }
+void message(Journal& journal, std::string_view term) { record(journal, "message", "term", term); }
+
+void itemUsed(Journal& journal, std::string_view item, std::string_view target) {
+    if (journal.recording()) journal.record("item_used", {{"item", item}, {"target", target}});
+}
+
+} // namespace dusk::events

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace dusk {
+class Journal;
+}
+
+// The journal's events, each with its name and fields declared once here:
+// play scripts and outside checks read them, so they stay stable. Later
+// parts of the game add theirs to this list.
+namespace dusk::events {
+
+// A scene finished loading and is about to start.
+void sceneLoaded(Journal& journal, std::string_view scene);
+// The creature entered another state of its graph.
+void creatureState(Journal& journal, std::string_view state);
+// The player took an object into the hand.
+void itemTaken(Journal& journal, std::string_view item);
+// The player put an item into the bag.
+void itemStored(Journal& journal, std::string_view item);
+// An item (in the hand or in the bag) worked a mechanism.
+void itemUsed(Journal& journal, std::string_view item, std::string_view target);
+// A message was shown to the player, by its text's term.
+void message(Journal& journal, std::string_view term);
+
+} // namespace dusk::events
