@@ -22,6 +22,7 @@
 #include "platform/scene/SceneLoadOperation.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/UiComponents.h"
+#include "platform/ui/UiEventSystem.h"
 #include "ui/HudComponents.h"
 
 Game::Game(const Options& options) {
@@ -94,7 +95,21 @@ void Game::startAudio(bool soundDevice, const std::filesystem::path& content) {
     audioSystem_ = std::make_unique<dusk::AudioSystem>(*runtime_, *audio_);
 }
 
-Game::~Game() = default;
+Game::~Game() { stopUi(); }
+
+dusk::ui::UiEventSystem& Game::startUi(glm::vec2 screenPx) {
+    if (!ui_) {
+        ui_ = std::make_unique<dusk::ui::UiEventSystem>(*runtime_);
+        ui_->install();
+    }
+    ui_->setScreen(screenPx);
+    return *ui_;
+}
+
+void Game::stopUi() {
+    if (ui_) ui_->uninstall();
+    ui_.reset();
+}
 
 bool Game::loadScene(const std::string& name) {
     auto op = runtime_->loadScene(name);

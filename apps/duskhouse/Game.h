@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,9 @@ namespace dusk {
 class NavSystem;
 class PhysicsSystem;
 class RenderVisibility;
+namespace ui {
+class UiEventSystem;
+}
 }
 
 // The whole game wired together: every component type the scenes may
@@ -48,6 +53,14 @@ public:
     dusk::RenderWorld& renderWorld() { return *renderWorld_; }
     dusk::Application& application() { return application_; }
 
+    // The UI event pass over the scenes' canvases, on a screen of this size
+    // (the window's, or a headless one for play scripts). Started once
+    // whoever polls device input has joined the frame, so that held thumb
+    // sticks write their axes last.
+    dusk::ui::UiEventSystem& startUi(glm::vec2 screenPx);
+    void stopUi();
+    dusk::ui::UiEventSystem* ui() { return ui_.get(); }
+
     // Loads a scene by name; false (the error logged) when it is refused.
     bool loadScene(const std::string& name);
 
@@ -71,5 +84,6 @@ private:
     std::unique_ptr<dusk::AudioManager> audio_;
     std::unique_ptr<dusk::AudioSystem> audioSystem_;
     std::unique_ptr<dusk::AnimationSystem> animation_;  // poses and animation content
-    std::unique_ptr<dusk::RenderVisibility> visibility_;  // tells renderers' objects when the cameras see them
+    std::unique_ptr<dusk::RenderVisibility> visibility_;
+    std::unique_ptr<dusk::ui::UiEventSystem> ui_;  // tells renderers' objects when the cameras see them
 };

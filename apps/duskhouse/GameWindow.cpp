@@ -48,9 +48,7 @@ GameWindow::GameWindow(Game& game, std::unique_ptr<dusk::Window> window, std::un
 
 void GameWindow::startUi() {
     // Installed after this window's input poll, so that held thumb sticks write their axes last.
-    ui_ = std::make_unique<dusk::ui::UiEventSystem>(game_.runtime());
-    ui_->install();
-    ui_->setScreen(glm::vec2(window_->drawableSize()));
+    ui_ = &game_.startUi(glm::vec2(window_->drawableSize()));
     pictures_.setTexture(renderer_->createTexture(pictures_.image(), {.srgb = true, .repeat = false, .mipmaps = true}));
     uiPainter_ = std::make_unique<dusk::ui::CanvasPainter>(&renderer_->font(), &pictures_);
     render_->addOverlayPainter([this](dusk::Batch2D& overlay, glm::vec2) { uiPainter_->paint(*ui_, overlay); });
@@ -65,7 +63,7 @@ bool GameWindow::uiTakes(glm::vec2 screenPx) {
 
 GameWindow::~GameWindow() {
     dusk::Runtime& runtime = game_.runtime();
-    ui_->uninstall();
+    game_.stopUi();
     runtime.removeSystem(render_.get());
     runtime.removeSystem(this);
     runtime.setService<dusk::RenderSystem>(nullptr);

@@ -47,6 +47,8 @@ public:
     int run(int frames, float fixedFrameTime, const std::filesystem::path& screenshot);
 
     void pollInput() override;
+    // Saves the frame just drawn as PNG; false (logged) when it cannot.
+    bool saveScreenshot(const std::filesystem::path& file);
 
     dusk::RenderSystem& renderSystem() { return *render_; }
 
@@ -54,7 +56,6 @@ private:
     GameWindow(Game& game, std::unique_ptr<dusk::Window> window, std::unique_ptr<dusk::Renderer> renderer);
     void windowKey(const dusk::InputEvent& e);
     void applyApplicationState();
-    bool saveScreenshot(const std::filesystem::path& file);
     dusk::ui::PointerHandler* lookSurface();
     void startUi();
     bool uiTakes(glm::vec2 screenPx);
@@ -64,7 +65,7 @@ private:
     std::unique_ptr<dusk::Renderer> renderer_;
     std::unique_ptr<dusk::RenderSystem> render_;
     dusk::DeviceInputMapper mapper_;
-    std::unique_ptr<dusk::ui::UiEventSystem> ui_;
+    dusk::ui::UiEventSystem* ui_ = nullptr;  // the game's, started by this window
     dusk::ui::PictureAtlas pictures_;
     std::unique_ptr<dusk::ui::CanvasPainter> uiPainter_;
     dusk::FrameLimiter limiter_;
