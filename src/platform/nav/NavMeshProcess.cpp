@@ -1,23 +1,37 @@
 #include "platform/nav/NavMeshProcess.h"
 
-#include <cmath>
+#include <vector>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
+#include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
 
 #include "platform/nav/NavPolyFlags.h"
 
 namespace dusk {
 
-NavMeshProcess::NavMeshProcess(const NavLinkTable& links, const NavSpace& space, const glm::vec3& origin,
-                               float tileWidth)
-    : links_(links), space_(space), origin_(origin), tileWidth_(tileWidth) {}
+namespace {
 
-glm::ivec2 NavMeshProcess::tileOf(const glm::vec3& mesh) const {
-    return {static_cast<int>(std::floor((mesh.x - origin_.x) / tileWidth_)),
-            static_cast<int>(std::floor((mesh.z - origin_.z) / tileWidth_))};
-}
+class NavMeshProcess final : public dtTileCacheMeshProcess {
+public:
+    NavMeshProcess(const NavLinkTable& links, const NavSpace& space, const NavTileGrid& grid)
+        : links_(links), space_(space), grid_(grid) {}
+
+    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override;
+
+private:
+    const NavLinkTable& links_;
+    NavSpace space_;
+    NavTileGrid grid_;
+    // Kept between process() and the mesh-data build that reads them.
+    std::vector<float> verts_;
+    std::vector<float> radii_;
+    std::vector<unsigned short> flags_;
+    std::vector<unsigned char> areas_;
+    std::vector<unsigned char> dirs_;
+    std::vector<unsigned int> ids_;
+};
 
 void NavMeshProcess::process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) {
     // Leave params->buildBvTree off: this Detour's tree search clamps the
@@ -39,7 +53,7 @@ void NavMeshProcess::process(dtNavMeshCreateParams* params, unsigned char* polyA
     const glm::ivec2 tile{params->tileX, params->tileY};
     for (const auto& [id, link] : links_.links()) {
         const glm::vec3 a = space_.toMesh(link.start, link.startNetwork);
-        if (tileOf(a) != tile) continue;
+        if (grid_.tileOf(a) != tile) continue;
         const glm::vec3 b = space_.toMesh(link.end, link.endNetwork);
         verts_.insert(verts_.end(), {a.x, a.y, a.z, b.x, b.y, b.z});
         radii_.push_back(link.radius);
@@ -55,6 +69,13 @@ void NavMeshProcess::process(dtNavMeshCreateParams* params, unsigned char* polyA
     params->offMeshConDir = dirs_.data();
     params->offMeshConUserID = ids_.data();
     params->offMeshConCount = static_cast<int>(ids_.size());
+}
+
+} // namespace
+
+std::unique_ptr<dtTileCacheMeshProcess> makeNavMeshProcess(const NavLinkTable& links, const NavSpace& space,
+                                                           const NavTileGrid& grid) {
+    return std::make_unique<NavMeshProcess>(links, space, grid);
 }
 
 } // namespace dusk

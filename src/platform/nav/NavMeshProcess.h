@@ -1,39 +1,20 @@
 #pragma once
 
-#include <vector>
-
-#include <glm/glm.hpp>
-#include <DetourTileCache.h>
+#include <memory>
 
 #include "platform/nav/NavLinkTable.h"
 #include "platform/nav/NavSpace.h"
+#include "platform/nav/NavTileGrid.h"
+
+struct dtTileCacheMeshProcess;
 
 namespace dusk {
 
-// Runs on every tile the tile cache turns into navigation-mesh data: tags
-// each polygon with its network, and adds the off-mesh links that start in
-// the tile with their current switch state.
-class NavMeshProcess final : public dtTileCacheMeshProcess {
-public:
-    NavMeshProcess(const NavLinkTable& links, const NavSpace& space, const glm::vec3& origin, float tileWidth);
-
-    void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override;
-
-    // The tile column a mesh-space point falls in.
-    glm::ivec2 tileOf(const glm::vec3& mesh) const;
-
-private:
-    const NavLinkTable& links_;
-    NavSpace space_;
-    glm::vec3 origin_;
-    float tileWidth_;
-    // Kept between process() and the mesh-data build that reads them.
-    std::vector<float> verts_;
-    std::vector<float> radii_;
-    std::vector<unsigned short> flags_;
-    std::vector<unsigned char> areas_;
-    std::vector<unsigned char> dirs_;
-    std::vector<unsigned int> ids_;
-};
+// The hook the tile cache runs on every tile it turns into navigation-mesh
+// data: it tags each polygon with its network, and adds the off-mesh links
+// that start in the tile with their current switch state. It reads `links`
+// at every rebuild, so the table must outlive it.
+std::unique_ptr<dtTileCacheMeshProcess> makeNavMeshProcess(const NavLinkTable& links, const NavSpace& space,
+                                                           const NavTileGrid& grid);
 
 } // namespace dusk

@@ -3,9 +3,20 @@
 #include <cfloat>
 
 #include <DetourCommon.h>
+#include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
 namespace dusk {
+
+struct NavPolyLocator::Search {
+    const float* center;
+    float qmin[3];
+    float qmax[3];
+    const dtQueryFilter& filter;
+    dtPolyRef best;
+    float bestDistance;
+    float* nearestPoint;
+};
 
 namespace {
 
@@ -25,8 +36,8 @@ float lowerBound(const float* p, const float* bmin, const float* bmax, float cli
 
 } // namespace
 
-dtPolyRef NavPolyLocator::nearest(const float* center, const float* halfExtents, const dtQueryFilter& filter,
-                                  float* nearestPoint) const {
+std::uint32_t NavPolyLocator::nearest(const float* center, const float* halfExtents, const dtQueryFilter& filter,
+                                      float* nearestPoint) const {
     Search search{center, {}, {}, filter, 0, FLT_MAX, nearestPoint};
     dtVsub(search.qmin, center, halfExtents);
     dtVadd(search.qmax, center, halfExtents);

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <DetourNavMesh.h>
+#include <cstdint>
 
+class dtNavMesh;
 class dtNavMeshQuery;
 class dtQueryFilter;
+struct dtMeshTile;
 
 namespace dusk {
 
@@ -17,20 +19,12 @@ class NavPolyLocator {
 public:
     NavPolyLocator(const dtNavMesh& mesh, const dtNavMeshQuery& query) : mesh_(mesh), query_(query) {}
 
-    // 0 when no polygon passing the filter overlaps the box.
-    dtPolyRef nearest(const float* center, const float* halfExtents, const dtQueryFilter& filter,
-                      float* nearestPoint) const;
+    // The polygon reference; 0 when no polygon passing the filter overlaps the box.
+    std::uint32_t nearest(const float* center, const float* halfExtents, const dtQueryFilter& filter,
+                          float* nearestPoint) const;
 
 private:
-    struct Search {
-        const float* center;
-        float qmin[3];
-        float qmax[3];
-        const dtQueryFilter& filter;
-        dtPolyRef best;
-        float bestDistance;
-        float* nearestPoint;
-    };
+    struct Search;
     void searchColumn(int x, int z, Search& search) const;
     void searchTile(const dtMeshTile& tile, Search& search) const;
 

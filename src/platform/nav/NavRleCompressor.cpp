@@ -2,7 +2,20 @@
 
 #include <cstring>
 
+#include <DetourTileCacheBuilder.h>
+
 namespace dusk {
+
+namespace {
+
+class NavRleCompressor final : public dtTileCacheCompressor {
+public:
+    int maxCompressedSize(const int bufferSize) override;
+    dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
+                      const int maxCompressedSize, int* compressedSize) override;
+    dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
+                        const int maxBufferSize, int* bufferSize) override;
+};
 
 int NavRleCompressor::maxCompressedSize(const int bufferSize) { return bufferSize * 2; }
 
@@ -35,5 +48,9 @@ dtStatus NavRleCompressor::decompress(const unsigned char* compressed, const int
     *bufferSize = out;
     return DT_SUCCESS;
 }
+
+} // namespace
+
+std::unique_ptr<dtTileCacheCompressor> makeNavRleCompressor() { return std::make_unique<NavRleCompressor>(); }
 
 } // namespace dusk

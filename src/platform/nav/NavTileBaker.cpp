@@ -180,7 +180,7 @@ bool NavTileBaker::bakeLayers(const Network& net, int tx, int tz, int firstLayer
         return false;
     }
 
-    NavRleCompressor compressor;
+    const std::unique_ptr<dtTileCacheCompressor> compressor = makeNavRleCompressor();
     for (int i = 0; i < lset->nlayers; ++i) {
         const rcHeightfieldLayer& layer = lset->layers[i];
         dtTileCacheLayerHeader header{};
@@ -201,8 +201,8 @@ bool NavTileBaker::bakeLayers(const Network& net, int tx, int tz, int firstLayer
         header.hmax = static_cast<unsigned short>(layer.hmax);
         unsigned char* data = nullptr;
         int dataSize = 0;
-        if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &data,
-                                                 &dataSize))) {
+        if (dtStatusFailed(dtBuildTileCacheLayer(compressor.get(), &header, layer.heights, layer.areas, layer.cons,
+                                                 &data, &dataSize))) {
             error = tileName(tx, tz) + ": packing layer " + std::to_string(i) + " failed";
             return false;
         }

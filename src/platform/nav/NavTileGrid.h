@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include <glm/glm.hpp>
 
 namespace dusk {
@@ -12,6 +14,11 @@ struct NavTileGrid {
     int tilesZ = 1;
 
     int tileCount() const { return tilesX * tilesZ; }
+    // The tile column a mesh-space point falls in.
+    glm::ivec2 tileOf(const glm::vec3& mesh) const {
+        return {static_cast<int>(std::floor((mesh.x - origin.x) / tileWidth)),
+                static_cast<int>(std::floor((mesh.z - origin.z) / tileWidth))};
+    }
 };
 
 } // namespace dusk

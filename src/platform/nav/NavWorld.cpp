@@ -67,9 +67,8 @@ NavAreaMask networkArea(NavNetwork network) {
 } // namespace
 
 NavWorld::NavWorld(const NavBuildSettings& settings, const NavSpace& space, const NavTileGrid& grid)
-    : settings_(settings), space_(space), grid_(grid), compressor_(std::make_unique<NavRleCompressor>()),
-      alloc_(std::make_unique<dtTileCacheAlloc>()),
-      process_(std::make_unique<NavMeshProcess>(links_, space_, grid.origin, grid.tileWidth)),
+    : settings_(settings), space_(space), grid_(grid), compressor_(makeNavRleCompressor()),
+      alloc_(std::make_unique<dtTileCacheAlloc>()), process_(makeNavMeshProcess(links_, space_, grid)),
       agentFilter_(std::make_unique<dtQueryFilter>(makeFilter(kNavAreaAll))) {}
 
 NavWorld::~NavWorld() {
@@ -254,8 +253,8 @@ NavLinkId NavWorld::addLink(const NavLinkDesc& desc) {
     const glm::vec3 reach{desc.radius, settings_.agentClimb, desc.radius};
     if (!locateOn(desc.start, desc.startNetwork, reach).poly) Log::warning(name + ": its start is off the mesh");
     if (!locateOn(desc.end, desc.endNetwork, reach).poly) Log::warning(name + ": its end is off the mesh");
-    const glm::ivec2 a = process_->tileOf(space_.toMesh(desc.start, desc.startNetwork));
-    const glm::ivec2 b = process_->tileOf(space_.toMesh(desc.end, desc.endNetwork));
+    const glm::ivec2 a = grid_.tileOf(space_.toMesh(desc.start, desc.startNetwork));
+    const glm::ivec2 b = grid_.tileOf(space_.toMesh(desc.end, desc.endNetwork));
     if (std::abs(a.x - b.x) > 1 || std::abs(a.y - b.y) > 1)
         Log::warning(name + ": its ends are more than one tile apart, so it cannot connect");
     rebuildColumnOf(desc);
@@ -283,13 +282,13 @@ bool NavWorld::isLinkEnabled(NavLinkId id) const {
 }
 
 void NavWorld::rebuildColumnOf(const NavLinkDesc& desc) {
-    const glm::ivec2 tile = process_->tileOf(space_.toMesh(desc.start, desc.startNetwork));
+    const glm::ivec2 tile = grid_.tileOf(space_.toMesh(desc.start, desc.startNetwork));
     cache_->buildNavMeshTilesAt(tile.x, tile.y, mesh_);
     ++generation_;
 }
 
 void NavWorld::applyLinkFlags(NavLinkId id, const NavLinkDesc& desc) {
-    const glm::ivec2 column = process_->tileOf(space_.toMesh(desc.start, desc.startNetwork));
+    const glm::ivec2 column = grid_.tileOf(space_.toMesh(desc.start, desc.startNetwork));
     const dtMeshTile* tiles[kMaxColumnLayers];
     const dtNavMesh* mesh = mesh_;
     const int count = mesh->getTilesAt(column.x, column.y, tiles, kMaxColumnLayers);

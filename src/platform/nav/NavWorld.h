@@ -22,12 +22,12 @@ class dtNavMeshQuery;
 class dtTileCache;
 class dtQueryFilter;
 struct dtTileCacheAlloc;
+struct dtTileCacheCompressor;
+struct dtTileCacheMeshProcess;
 
 namespace dusk {
 
-class NavMeshProcess;
 class NavPolyLocator;
-class NavRleCompressor;
 
 // Where a world point lands on the mesh.
 struct NavLocation {
@@ -133,9 +133,9 @@ private:
     NavSpace space_;
     NavTileGrid grid_;
     NavLinkTable links_;
-    std::unique_ptr<NavRleCompressor> compressor_;
+    std::unique_ptr<dtTileCacheCompressor> compressor_;
     std::unique_ptr<dtTileCacheAlloc> alloc_;
-    std::unique_ptr<NavMeshProcess> process_;
+    std::unique_ptr<dtTileCacheMeshProcess> process_;
     dtTileCache* cache_ = nullptr;
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;

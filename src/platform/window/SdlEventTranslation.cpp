@@ -1,5 +1,7 @@
 #include "platform/window/SdlEventTranslation.h"
 
+#include <SDL_events.h>
+
 #include <algorithm>
 #include <cstring>
 

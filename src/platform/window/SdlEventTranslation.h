@@ -2,9 +2,9 @@
 
 #include "platform/window/InputEvent.h"
 
-#include <SDL_events.h>
-
 #include <optional>
+
+union SDL_Event;
 
 namespace dusk {
 

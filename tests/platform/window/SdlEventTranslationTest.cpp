@@ -1,5 +1,6 @@
 #include "platform/window/SdlEventTranslation.h"
 
+#include <SDL_events.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
