@@ -8,6 +8,7 @@
 #include "core/CamController.h"
 #include "core/InputManager.h"
 #include "core/VeliPlayer.h"
+#include "platform/base/Log.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/nav/NavTypes.h"
 #include "platform/nav/NavWorld.h"
@@ -54,10 +55,18 @@ bool PlayerWalker::plan(const glm::vec3& from) {
     dusk::NavPath path;
     if (world->findPath(from, target_, path, dusk::kNavAreaFloor) != dusk::NavPathStatus::Complete ||
         flatDistance(path.corners.back(), target_) > 0.5f) {
+        // Off the floor (still being placed, or in the air) the player may
+        // yet land where a way starts: only a player standing on the floor
+        // mesh is told there is none.
+        if (!world->samplePosition(from, 0.5f, onMesh, dusk::kNavAreaFloor)) {
+            corners_.clear();
+            return true;
+        }
         why_ = "no way along the floor from " + describe(from) + " to " + describe(target_);
         return false;
     }
     corners_ = std::move(path.corners);
+    goal_ = corners_.back();
     next_ = corners_.size() > 1 ? 1 : 0;
     plannedAt_ = runtime_.time().unscaledTime();
     return true;
@@ -70,13 +79,22 @@ PlayerWalker::Progress PlayerWalker::step() {
         why_ = "there is no player in the scene";
         return Progress::Unreachable;
     }
-    if (flatDistance(at, target_) <= kArriveDistance && std::abs(at.y - target_.y) < 1.0f) {
-        stop();
-        return Progress::Arrived;
+    if (!view->canLook) {
+        stop();  // play has not been handed to the player yet (or a cutscene holds it)
+        return Progress::Walking;
     }
     if ((plannedAt_ < 0.0 || runtime_.time().unscaledTime() - plannedAt_ >= kReplanSeconds) && !plan(at)) {
         stop();
         return Progress::Unreachable;
+    }
+    if (corners_.empty()) {
+        stop();  // waiting for the player to stand on the floor
+        return Progress::Walking;
+    }
+    if (flatDistance(at, goal_) <= kArriveDistance && std::abs(at.y - goal_.y) < 1.0f) {
+        dusk::Log::message("play: the player's feet are at " + describe(at));
+        stop();
+        return Progress::Arrived;
     }
     while (next_ + 1 < corners_.size() && flatDistance(at, corners_[next_]) <= kCornerDistance) ++next_;
     const glm::vec3 to = corners_[next_] - at;
@@ -84,7 +102,7 @@ PlayerWalker::Progress PlayerWalker::step() {
     // the end so that the player stops on the point.
     view->desiredX = glm::degrees(std::atan2(to.x, to.z));
     view->desiredY = 0.0f;
-    const float push = std::clamp(flatDistance(at, target_) / kSlowDownDistance, kSlowestPush, 1.0f);
+    const float push = std::clamp(flatDistance(at, goal_) / kSlowDownDistance, kSlowestPush, 1.0f);
     dusk::EngineInput& input = runtime_.input();
     input.setAxis(kMoveAxis, push);
     input.pressButton(kMoveButton);

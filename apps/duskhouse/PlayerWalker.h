@@ -38,6 +38,7 @@ private:
 
     dusk::Runtime& runtime_;
     glm::vec3 target_;
+    glm::vec3 goal_{0.0f};  // the mesh point nearest the target, where the path ends
     std::vector<glm::vec3> corners_;
     std::size_t next_ = 0;
     double plannedAt_ = -1.0;

@@ -8,6 +8,7 @@
 #include "CreatureWatch.h"
 #include "Game.h"
 #include "HouseVisit.h"
+#include "PlayedGame.h"
 #include "ScenarioOptions.h"
 #include "ai/State.h"
 #include "ai/WayPoint.h"
@@ -100,6 +101,42 @@ TEST_F(CreatureScenarioTest, ItsRoundOfTheHouseHoldsForTenMinutes) {
     ASSERT_EQ(visits.size(), creature->WayPointBase.size());
     for (const auto& [point, times] : visits) EXPECT_GE(times, 5) << point;
     EXPECT_LT(longestJump, CreatureWatch::kFps * 5 / 2) << "no jump leaves it waiting on a link";
+}
+
+} // namespace
+
+namespace {
+
+// The creature's round as the journal tells it: at the lowest level it
+// never hunts the player, and for ten minutes it walks its patrol, every
+// climb or drop (its scripted jumps) handing it back to the patrol.
+TEST(CreatureScriptTest, TheRoundOfTheHouseIsPatrolAndJumpsForTenMinutes) {
+    PlayedGame played("creature-round");
+    ASSERT_EQ(played.play(PlayedGame::script("creature_round.json")), PlayScriptRunner::kFinished)
+        << played.runner().failure();
+    const auto states = played.named("creature_state");
+    ASSERT_GE(states.size(), 3u);
+    EXPECT_EQ(states[0].at("state"), "Pose") << "it wakes at home";
+    int jumps = 0;
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        const std::string state = states[i].at("state");
+        ASSERT_TRUE(state == "Patrol" || state == "Cinema") << state << " at " << states[i].at("t");
+        if (state != "Cinema") continue;
+        ++jumps;
+        ASSERT_LT(i + 1, states.size()) << "the last jump never ended";
+        EXPECT_EQ(states[i + 1].at("state"), "Patrol");
+        EXPECT_LT(states[i + 1].at("t").get<double>() - states[i].at("t").get<double>(), 2.5)
+            << "no jump leaves it waiting on a link";
+    }
+    EXPECT_GE(jumps, 20) << "up to the ceilings and down again, round after round";
+}
+
+// On the next level it sees the player in the living room and gives chase.
+TEST(CreatureScriptTest, OnTheSecondLevelItSpotsThePlayerAndChases) {
+    PlayedGame played("creature-chase");
+    ASSERT_EQ(played.play(PlayedGame::script("creature_chase.json")), PlayScriptRunner::kFinished)
+        << played.runner().failure();
+    EXPECT_EQ(played.values("creature_state", "state").at(2), "Chase");
 }
 
 } // namespace

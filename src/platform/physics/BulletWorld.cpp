@@ -91,7 +91,9 @@ bool BulletWorld::rebuild(ColliderRecord& record) {
     btVector3 linear(0, 0, 0), angular(0, 0, 0);
     int activation = ACTIVE_TAG;
     // The old object may be a plain collision object even when a body was just attached.
-    if (const btRigidBody* old = record.rigidBody()) {
+    // A kinematic body's velocity is only what Bullet derived from its moves
+    // (a teleport reads as a huge speed): a body let go of starts at rest.
+    if (const btRigidBody* old = record.rigidBody(); old != nullptr && !old->isKinematicObject()) {
         linear = old->getLinearVelocity();
         angular = old->getAngularVelocity();
         activation = old->getActivationState();

@@ -96,6 +96,20 @@ TEST(Bodies, SwitchingKinematicKeepsPoseAndReportsMoves) {
     EXPECT_LT(world.movedBodies()[0].position.y, 5.0f);
 }
 
+// A carried object is kinematic and jumps from the hand to where it is put
+// down; let go of, it must not fly off with the speed of that jump.
+TEST(Bodies, ABodyLetGoOfAfterAKinematicMoveStartsAtRest) {
+    PhysicsWorld world;
+    const ColliderId mug = test::addBox(world, {0, 5, 0}, {0.1f, 0.1f, 0.1f});
+    world.attachBody(mug, {.kinematic = true, .useGravity = false});
+    world.step(kStep);
+    world.setPose(mug, {3, 5, 4}, glm::quat(1, 0, 0, 0));
+    world.step(kStep);
+    world.setKinematic(mug, false);
+    test::stepFor(world, 0.5f);
+    EXPECT_LT(glm::distance(world.position(mug), glm::vec3(3, 5, 4)), 1e-3f);
+}
+
 TEST(Bodies, MeshCollidersStayKinematic) {
     PhysicsWorld world;
     const glm::vec3 vertices[] = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "PlayedGame.h"
+#include "core/VeliPlayer.h"
+#include "platform/scene/Transform.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::string refusal(const std::string& text) {
+    try {
+        PlayScript::parse(text, "script.json");
+    } catch (const PlayScriptError& e) {
+        return e.what();
+    }
+    return "(read without complaint)";
+}
+
+TEST(PlayScriptTest, ABrokenScriptIsRefusedNamingTheStepAndTheField) {
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {R"([{"wait": 1}, {"jump": 2}])", "script.json: step 1: no step in it"},
+        {R"([{"wait": 1, "speed": 2}])", "script.json: step 0: unknown field 'speed' in a wait step"},
+        {R"([{"until": {"event": "day_started"}, "timout": 5}])", "step 0: unknown field 'timout' in a until step"},
+        {R"([{"wait": 1}, {"wait": 2}, {"hold": ["INPUT_FLY", 1], "for": 1}])", "step 2: hold: unknown input 'INPUT_FLY'"},
+        {R"([{"hold": ["INPUT_VERTICAL", 1]}])", "step 0: a hold step needs \"for\""},
+        {R"([{"press": "INPUT_ZOOM"}])", "step 0: press: no device feeds 'INPUT_ZOOM'"},
+        {R"([{"look": [10]}])", "step 0: look: expected [YAW, PITCH]"},
+        {R"([{"wait": -1}])", "step 0: wait: expected seconds"},
+        {R"([{"wait": 1, "press": "INPUT_DROP"}])", "step 0: two steps in one"},
+        {R"([{"until": {"day": 2}}])", "step 0: until: expected an object with the \"event\""},
+        {R"([{"set": {"Dificil": [2]}}])", "step 0: set: 'Dificil' must be a number or a string"},
+        {R"({"wait": 1})", "script.json: a play script is a JSON array of steps"},
+        {R"([{"wait": 1e999}])", "script.json: "},
+        {R"([{"wait": 1})", "script.json: "},
+    };
+    for (const auto& c : cases) EXPECT_NE(refusal(c.script).find(c.message), std::string::npos) << c.script << "\n" << refusal(c.script);
+    EXPECT_EQ(refusal(R"([{"hold": ["INPUT_VERTICAL", 1.0], "for": 0.5}, {"press": "INPUT_INTERACT"},
+                          {"look": [90, 10]}, {"walk_to": [1, 0, 2], "timeout": 3}, {"tap": [100, 80]},
+                          {"set": {"Dificil": 2, "looksensitivity": 0.5}}, {"until": {"event": "x"}},
+                          {"screenshot": "a.png"}, {"quit": true}])"),
+              "(read without complaint)");
+}
+
+TEST(PlayScriptTest, AnUntilThatTimesOutStopsTheScriptWithStatusThree) {
+    PlayedGame played("play-until");
+    const int status = played.play(PlayScript::parse(
+        R"([{"wait": 0.5}, {"until": {"event": "item_taken", "item": "Nothing"}, "timeout": 2}, {"wait": 100}])", "t"));
+    EXPECT_EQ(status, PlayScriptRunner::kTimedOut);
+    EXPECT_EQ(played.runner().failure(),
+              R"(step 1 (until): timed out after 2 s waiting for {"event":"item_taken","item":"Nothing"})");
+    EXPECT_NEAR(played.game().runtime().time().time(), 2.5, 0.05) << "it stopped there, not after the last wait";
+}
+
+TEST(PlayScriptTest, WalkToTakesThePlayerIntoAnotherRoomAndRefusesAPointOffTheFloor) {
+    const glm::vec3 study{-3.5f, 0.0f, 2.5f};
+    {
+        PlayedGame played("play-walk");
+        ASSERT_EQ(played.play(PlayScript::parse(R"([{"set": {"Dificil": 0}}, {"walk_to": [-3.5, 0, 2.5], "timeout": 30}])", "t")),
+                  PlayScriptRunner::kFinished)
+            << played.runner().failure();
+        const glm::vec3 feet = veldrift::VeliPlayer::Instance()->Pies->position();
+        EXPECT_LT(glm::distance(glm::vec2(feet.x, feet.z), glm::vec2(study.x, study.z)), 0.1f);
+    }
+    PlayedGame played("play-walk-off");
+    EXPECT_EQ(played.play(PlayScript::parse(R"([{"walk_to": [40, 0, 40], "timeout": 30}])", "t")),
+              PlayScriptRunner::kTimedOut);
+    EXPECT_EQ(played.runner().failure(), "step 0 (walk_to): (40.00, 0.00, 40.00) is not on the floor's navigation mesh");
+    EXPECT_LT(played.game().runtime().time().time(), 0.1) << "refused at once";
+}
+
+// The executable itself: the same seed and script give the same journal,
+// and the exit status says how the script ended.
+class PlayCommandTest : public ::testing::Test {
+protected:
+    int run(const std::string& arguments) {
+        const std::string command = std::string(DUSK_GAME_BINARY) + " --headless " + arguments + " 2>" +
+                                    (dir / "stderr.txt").string();
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    static std::string text(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::filesystem::path write(const std::string& name, const std::string& content) {
+        std::ofstream(dir / name) << content;
+        return dir / name;
+    }
+
+    std::filesystem::path dir = dusk::test::tempDir("play-command");
+};
+
+TEST_F(PlayCommandTest, TwoRunsWithTheSameSeedWriteTheSameJournal) {
+    const std::string kitchen = "--play " + PlayedGame::script("kitchen.json").string() + " --seed 11 --journal ";
+    ASSERT_EQ(run(kitchen + (dir / "a.jsonl").string()), 0) << text(dir / "stderr.txt");
+    ASSERT_EQ(run(kitchen + (dir / "b.jsonl").string()), 0) << text(dir / "stderr.txt");
+    const std::string a = text(dir / "a.jsonl");
+    EXPECT_NE(a.find(R"("event":"item_used","item":"RustyKey","target":"Cupboard")"), std::string::npos) << a;
+    EXPECT_EQ(a, text(dir / "b.jsonl"));
+}
+
+TEST_F(PlayCommandTest, TheExitStatusTellsHowTheScriptEnded) {
+    EXPECT_EQ(run("--play " + write("ok.json", R"([{"wait": 0.1}])").string()), 0);
+    EXPECT_EQ(run("--play " + write("late.json", R"([{"until": {"event": "never"}, "timeout": 0.5}])").string()), 3);
+    EXPECT_NE(text(dir / "stderr.txt").find("step 0 (until): timed out after 0.5 s"), std::string::npos);
+    EXPECT_EQ(run("--play " + write("bad.json", R"([{"wait": 1}, {"wiat": 1}])").string()), 2);
+    EXPECT_NE(text(dir / "stderr.txt").find("bad.json: step 1: no step in it"), std::string::npos);
+    EXPECT_EQ(run("--play " + (dir / "missing.json").string()), 2);
+}
+
+} // namespace
