@@ -7,6 +7,8 @@
 
 #include "PlayedGame.h"
 #include "core/VeliPlayer.h"
+#include "platform/ui/Button.h"
+#include "ui/VelHud.h"
 #include "platform/scene/Transform.h"
 #include "support/TempDir.h"
 
@@ -74,6 +76,22 @@ TEST(PlayScriptTest, WalkToTakesThePlayerIntoAnotherRoomAndRefusesAPointOffTheFl
               PlayScriptRunner::kTimedOut);
     EXPECT_EQ(played.runner().failure(), "step 0 (walk_to): (40.00, 0.00, 40.00) is not on the floor's navigation mesh");
     EXPECT_LT(played.game().runtime().time().time(), 0.1) << "refused at once";
+}
+
+TEST(PlayScriptTest, ATapInCanvasUnitsPressesTheHudButtonThere) {
+    PlayedGame played("play-tap");
+    int clicks = 0;
+    // The crouch button sits 84 units in from the right and 86 up from the bottom.
+    const int status = played.play(PlayScript::parse(R"([{"wait": 0.2}, {"tap": [1196, 86]}, {"wait": 0.1},
+                                                         {"tap": [640, 360]}, {"wait": 0.1}])", "t"),
+                                   [&] {
+                                       dusk::Transform* crouch =
+                                           veldrift::VelHud::Instance()->transform().find("Safe/Buttons/CrouchDisc/Crouch");
+                                       ASSERT_NE(crouch, nullptr);
+                                       crouch->object().getComponent<dusk::ui::Button>()->onClick.addListener([&] { ++clicks; });
+                                   });
+    EXPECT_EQ(status, PlayScriptRunner::kFinished);
+    EXPECT_EQ(clicks, 1) << "the second tap, mid-screen, lands on no button";
 }
 
 // The executable itself: the same seed and script give the same journal,

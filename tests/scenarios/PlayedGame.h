@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,13 @@ public:
     static std::filesystem::path script(const std::string& file) { return std::filesystem::path(DUSK_SCRIPT_DIR) / file; }
 
     // Plays the script on the scene; the exit status the game would give.
-    int play(const PlayScript& script, const std::string& scene = "escenaDark") {
+    // `loaded` runs once the scene is in, before the first frame.
+    int play(const PlayScript& script, const std::function<void()>& loaded = {}) {
         game_.startUi({1280.0f, 720.0f});
         runner_.emplace(game_, script);
         runner_->applyOpeningSettings();
-        if (!game_.loadScene(scene)) return 1;
+        if (!game_.loadScene("escenaDark")) return 1;
+        if (loaded) loaded();
         return runner_->playHeadless(1.0f / 60.0f);
     }
     int play(const std::filesystem::path& file) { return play(PlayScript::read(file)); }
