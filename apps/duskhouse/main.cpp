@@ -32,6 +32,7 @@ struct Arguments {
     bool hasView = false;
     float view[5] = {0, 0, 0, 0, 0}; // feet x, y, z, yaw, pitch
     bool ok = true;
+    bool help = false;
 };
 
 void usage() {
@@ -59,7 +60,9 @@ Arguments parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            a.help = true;
+        } else if (arg == "--headless") {
             a.headless = true;
         } else if (arg == "--fullscreen") {
             a.window.fullscreen = true;
@@ -109,7 +112,7 @@ Arguments parse(int argc, char** argv) {
 }
 
 // What every run shares: the seed, the journal and the script's opening
-// settings, all before the scene loads. Null when the journal cannot be written.
+// settings, all before the scene loads. False when the journal cannot be written.
 bool prepare(Game& game, const Arguments& args, PlayScriptRunner* runner) {
     if (args.seed) game.runtime().random().reseed(*args.seed);
     if (!args.journal.empty()) {
@@ -172,6 +175,10 @@ int runWindowed(const Arguments& args, std::optional<PlayScript> script) {
 
 int main(int argc, char** argv) {
     const Arguments args = parse(argc, argv);
+    if (args.help) {
+        usage();
+        return 0;
+    }
     if (!args.ok) {
         usage();
         return 2;
