@@ -14,6 +14,7 @@ namespace veldrift {
 // reach and the text shown under the reticle. Highlighting has no visual
 // effect; it only marks the object as discovered.
 class BaseInteraccion : public dusk::Component {
+    DUSK_COMPONENT(BaseInteraccion)
 public:
     enum eInteractionType : std::int32_t {
         NULL_TYPE = 0,

@@ -12,6 +12,7 @@ namespace veldrift {
 // frame from the interaction manager's record. The variants supply the
 // set-up, the drawing and the reaction to interaction-state changes.
 class VelHud : public dusk::Component, public dusk::Singleton<VelHud> {
+    DUSK_COMPONENT(VelHud)
 public:
     void awake() override;
     void update() override;

@@ -20,7 +20,7 @@ using dusk::ui::Picture;
 
 // The HUD drawing from a record the test owns.
 struct FedHud : DefaultHUD {
-    DUSK_COMPONENT(FedHud)
+    DUSK_COMPONENT_OF(FedHud, DefaultHUD)
     static void describe(dusk::TypeBuilder<FedHud>&) {}
     void feed(const VelHUDData& d) { myHUDData = &d; }
 };
