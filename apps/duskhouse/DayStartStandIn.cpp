@@ -1,11 +1,12 @@
 #include "DayStartStandIn.h"
 
+#include "ai/StateController.h"
 #include "core/CamController.h"
+#include "core/GameGestorLink.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/base/MathUtil.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
-#include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -21,16 +22,16 @@ void DayStartStandIn::placeView(dusk::Runtime& runtime, const glm::vec3& feet, f
         root.setPosition(feet + lift);
     }
     const glm::quat look = dusk::math::fromEuler({pitch, yaw, 0.0f});
-    if (dusk::Component* controller = runtime.findComponent("CamController")) {
+    if (veldrift::CamController* controller = veldrift::CamController::Instance()) {
         controller->transform().setRotation(look);
-        dusk::callOperation(runtime, *controller, "UpdateCameraToCurrentRotation");
+        controller->UpdateCameraToCurrentRotation();
     } else if (auto* world = runtime.service<dusk::RenderWorld>(); world != nullptr && !world->camerasByDepth().empty()) {
         world->camerasByDepth().front()->transform().setRotation(look);
     }
 }
 
 void DayStartStandIn::start() {
-    if (runtime().findComponent("GameGestor") != nullptr) return;
+    if (runtime().links().provided<GameGestorLink>()) return;
     if (auto* cam = veldrift::CamController::Instance()) cam->canLook = true;
     // The HUD sets itself up with its canvas off, for the day's start to show.
     if (veldrift::VelHud* hud = veldrift::VelHud::Instance()) {
@@ -39,5 +40,5 @@ void DayStartStandIn::start() {
     }
     if (auto* interaction = veldrift::InteractionManagerScript::Instance()) interaction->EndCutscene(false);
     // The enemy manager's day start: the creature goes home and wakes.
-    dusk::callOperation(runtime(), "StateController", "SetupAI");
+    if (auto* creature = runtime().findComponent<StateController>()) creature->SetupAI();
 }

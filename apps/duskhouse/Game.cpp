@@ -37,7 +37,6 @@ Game::Game(const Options& options) {
     dusk::registerAnimComponents(registry_);
     dusk::registerRenderComponents(registry_);
     dusk::registerPhysicsComponents(registry_);
-    if (options.moreComponents) options.moreComponents(registry_);
     registry_.add<DayStartStandIn>();
     const std::filesystem::path content = dusk::SceneLoader::contentRoot();
     settings_ = options.settingsFile.empty() ? std::make_unique<dusk::SettingsStore>()

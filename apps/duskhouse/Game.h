@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -37,9 +35,6 @@ public:
         std::filesystem::path settingsFile;  // empty: the player's usual location
         bool soundDevice = true;             // false: sounds are only recorded (headless runs, tests)
         std::filesystem::path navCacheFolder; // empty: the player's cache folder
-        // More component types for the scenes, after the game's own (tests
-        // stand in for managers the game does not have yet).
-        std::function<void(dusk::ComponentRegistry&)> moreComponents;
     };
 
     explicit Game(const Options& options);

@@ -1,6 +1,7 @@
 #include "GameWindow.h"
 
 #include "Game.h"
+#include "core/DraggingZone.h"
 #include "platform/base/Log.h"
 #include "platform/render/ImageFile.h"
 #include "platform/scene/SceneLoader.h"
@@ -75,9 +76,9 @@ dusk::ui::PointerHandler* GameWindow::lookSurface() {
     const int frame = game_.runtime().time().frameCount();
     if (!lookSurface_ && lookSearchFrame_ != frame) {
         lookSearchFrame_ = frame;
-        lookSurface_ = game_.runtime().findComponent("DraggingZone");
+        lookSurface_ = dusk::Ref<DraggingZone>(game_.runtime().findComponent<DraggingZone>());
     }
-    return dynamic_cast<dusk::ui::PointerHandler*>(lookSurface_.get());
+    return lookSurface_.get();
 }
 
 void GameWindow::pollInput() {

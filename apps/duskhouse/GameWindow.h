@@ -2,7 +2,6 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/RuntimeSystem.h"
 #include "platform/ui/CanvasPainter.h"
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class DraggingZone;
 class Game;
 
 struct WindowOptions {
@@ -70,7 +70,7 @@ private:
     std::unique_ptr<dusk::ui::CanvasPainter> uiPainter_;
     dusk::FrameLimiter limiter_;
     std::vector<dusk::InputEvent> events_;
-    dusk::Ref<dusk::Component> lookSurface_;
+    dusk::Ref<DraggingZone> lookSurface_;
     int lookSearchFrame_ = -1;
     bool closed_ = false;
     bool screenshotAsked_ = false;

@@ -1,10 +1,11 @@
 #include "ai/CreatureSteps.h"
 
+#include "ai/AnimController.h"
 #include "ai/StateController.h"
+#include "core/GestorIALink.h"
 #include "core/VeliPlayer.h"
 #include "game/SoundManager.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"
 
 veldrift::VeliPlayer* CreatureSteps::player() { return veldrift::VeliPlayer::Instance(); }
@@ -22,11 +23,11 @@ void CreatureSteps::chaseMusic(bool persiguiendo) {
 }
 
 void CreatureSteps::setPlayerMayHide(StateController& controller, bool may) {
-    dusk::writeFlag(controller.runtime(), "GestorIA", "mePuedoEsconde", may);
+    controller.runtime().link<GestorIALink>().PermiteEsconderse(may);
 }
 
 void CreatureSteps::parado(StateController& controller) {
-    if (controller.animCtrl) dusk::callOperation(controller.runtime(), *controller.animCtrl, "Parado");
+    if (controller.animCtrl) controller.animCtrl->Parado();
 }
 
 void CreatureSteps::headForReturnPoint(StateController& controller) {

@@ -3,6 +3,7 @@
 #include "ai/DoorWriter.h"
 #include "ai/SightRay.h"
 #include "ai/StateController.h"
+#include "interaction/BasePuerta.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
@@ -29,8 +30,8 @@ void DoorAction::CheckPuerta(StateController& controller, std::uint32_t testedLa
     const auto hit = physics->rayCast(eye, direction, kRayLength, testedLayers);
     if (!SightRay::hitsTag(hit, "Puerta") || hit->distance >= kReach) return;
     // Only a door the creature can swing is worth stopping for.
-    dusk::Component* door = hit->object->getComponent("Puerta");
+    BasePuerta* door = hit->object->getComponent<BasePuerta>();
     if (door == nullptr) return;
-    controller.puertaVista = dusk::Ref<dusk::Component>(door);
+    controller.puertaVista = dusk::Ref<BasePuerta>(door);
     controller.AbrePuerta();
 }

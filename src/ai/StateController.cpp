@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "ai/AiGraph.h"
+#include "ai/AnimController.h"
 #include "ai/State.h"
 #include "ai/WayPoint.h"
 #include "core/CamController.h"
+#include "core/ControlPlayer.h"
 #include "core/VeliPlayer.h"
 #include "game/SoundManager.h"
 #include "platform/base/Log.h"
@@ -16,7 +18,6 @@
 #include "platform/nav/OffMeshLink.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameEvents.h"
-#include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"
 
 namespace {
@@ -70,7 +71,7 @@ void StateController::describe(dusk::TypeBuilder<StateController>& t) {
 
 void StateController::awake() {
     agent = dusk::Ref<dusk::NavMeshAgent>(getComponent<dusk::NavMeshAgent>());
-    animCtrl = dusk::Ref<dusk::Component>(object().getComponent("AnimController"));
+    animCtrl = dusk::Ref<AnimController>(getComponent<AnimController>());
     animator = dusk::Ref<dusk::Animator>(object().getComponentInChildren<dusk::Animator>(true));
     bindGraph();
     // A creature that starts on the ceiling drops before it ever climbed:
@@ -125,7 +126,7 @@ void StateController::start() {
         agent->setAutoTraverseOffMeshLink(false);
     }
     if (veldrift::VeliPlayer* player = veldrift::VeliPlayer::Instance()) {
-        dizCtrlPlay = dusk::Ref<dusk::Component>(player->object().getComponent("ControlPlayer"));
+        dizCtrlPlay = dusk::Ref<veldrift::ControlPlayer>(player->getComponent<veldrift::ControlPlayer>());
     }
     if (!animCtrl) dusk::Log::warning("StateController:: no AnimController on the creature; its animations are not driven");
 }
@@ -137,7 +138,7 @@ void StateController::SetupAI() {
         invertido = true;
         ghoulSit = true;
         setFloorLinks(false);
-        animate("SetCrouched", true);
+        if (animCtrl) animCtrl->SetCrouched(true);
         if (animator) {
             animator->SetBool("Suelo", false);
             animator->SetBool("Crouched", true);
@@ -146,7 +147,7 @@ void StateController::SetupAI() {
         invertido = false;
         setFloorLinks(true);
         ghoulSit = false;
-        animate("SetCrouched", false);
+        if (animCtrl) animCtrl->SetCrouched(false);
     }
     // Home is one point for every level: the creature is put on the network
     // it starts the day on, the floor at it or the ceiling above it.
@@ -171,7 +172,7 @@ void StateController::update() {
     if (atacando && !golpeando) {
         aiActive = false;
         TransitionToState(StCinema);
-        callLater("DaleKill", warnedKill_);
+        DaleKill();
     }
     if (!aiActive) return;
 
@@ -192,7 +193,7 @@ void StateController::TransitionToState(State* nextState) {
     setCurrentState(nextState);
     stateTimeElapsed = 0.0f;
     if (nextState == StChase) {
-        animate("Correr");
+        if (animCtrl) animCtrl->Correr();
         if (agent && !agent->isOnOffMeshLink()) agent->setSpeed(stats().runSpeed);
         setMusic(true);
         if (agent) agent->setStopped(false);
@@ -200,7 +201,7 @@ void StateController::TransitionToState(State* nextState) {
     if (nextState == StPatrol) {
         if (agent && !agent->isOnOffMeshLink()) agent->setSpeed(stats().walkSpeed);
         ghoulSit = true;
-        animate("Andar");
+        if (animCtrl) animCtrl->Andar();
         if (agent) agent->setStopped(false);
         setMusic(false);
         if (agent) agent->setSpeed(stats().walkSpeed);
@@ -238,7 +239,7 @@ void StateController::FinPoseMuevete() {
         agent->setSpeed(stats().walkSpeed);
         agent->setStopped(false);
     }
-    animate("Andar");
+    if (animCtrl) animCtrl->Andar();
 }
 
 void StateController::AttackActivado(bool reset) {
@@ -272,7 +273,7 @@ void StateController::PlayerInCrouch(bool /*isSit*/) {
     dusk::Log::message("Comprobando player");
     if (playerDetected) {
         estaEnMesa = true;
-        animate("SetCrouched", true);
+        if (animCtrl) animCtrl->SetCrouched(true);
         ghoulSit = true;
     } else {
         estaEnMesa = false;
@@ -288,30 +289,30 @@ void StateController::Disparado() {
     if (hasFiredOne) return;
     hasFiredOne = true;
     DetenteAgent();
-    callLater("ActRagDoll", warnedRagdoll_);
+    ActRagDoll();
 }
 
 void StateController::onTriggerEnter(dusk::Collider& other) {
     if (!other.object().compareTag("Mesa")) return;
     dusk::Log::message("Estamos aun mesa");
     if (!playerDetected) return;
-    animate("SetCrouched", true);
+    if (animCtrl) animCtrl->SetCrouched(true);
     ghoulSit = true;
 }
 
 void StateController::onTriggerExit(dusk::Collider& other) {
     if (!other.object().compareTag("Mesa")) return;
-    animate("SetCrouched", false);
+    if (animCtrl) animCtrl->SetCrouched(false);
     ghoulSit = false;
     dusk::Log::message("Estamos en mesa");
 }
 
-void StateController::animate(const char* operation, const dusk::EventArg& arg) {
-    if (animCtrl) dusk::callOperation(runtime(), *animCtrl, operation, arg);
-}
+void StateController::DaleKill() { skippedOnce("DaleKill", warnedKill_); }
 
-void StateController::callLater(const char* operation, bool& warned) {
-    if (dusk::callOperation(runtime(), *this, operation) || warned) return;
+void StateController::ActRagDoll() { skippedOnce("ActRagDoll", warnedRagdoll_); }
+
+void StateController::skippedOnce(const char* operation, bool& warned) {
+    if (warned) return;
     warned = true;
     dusk::Log::warning(std::string("StateController:: ") + operation + " is not part of the creature yet; skipped");
 }

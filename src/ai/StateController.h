@@ -12,16 +12,21 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavTypes.h"
-#include "platform/scene/EventArg.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
 
+class AnimController;
+class BasePuerta;
 class State;
 class WayPoint;
 
 namespace dusk {
 class Animator;
 class OffMeshLink;
+}
+
+namespace veldrift {
+class ControlPlayer;
 }
 
 // Runs the creature's state graph. Every frame the current state's actions
@@ -57,6 +62,10 @@ public:
     void PlayerInCrouch(bool isSit);
     float GetDistancePlayer(const glm::vec3& transfom1, const glm::vec3& transform2) const;
     void Disparado();
+    // The kill and the ragdoll, which later parts of the creature add; until
+    // then each says once that it is skipped.
+    void DaleKill();
+    void ActRagDoll();
 
     // Moving between the networks, paths, doors and getting unstuck.
     void Viajando();
@@ -102,18 +111,18 @@ public:
     bool golpeando = false;
     bool atacando = false;
     dusk::Ref<dusk::SceneObject> gameCamera;
-    // The door being opened: its "Puerta" component.
-    dusk::Ref<dusk::Component> puertaVista;
+    // The door being opened.
+    dusk::Ref<BasePuerta> puertaVista;
     bool isOpening = false;
     // The creature's animation driver, found on its object when it is
     // created, and the animation state machine of its body.
-    dusk::Ref<dusk::Component> animCtrl;
+    dusk::Ref<AnimController> animCtrl;
     dusk::Ref<dusk::Animator> animator;
     bool aiActive = false;
     float angularSpeed = 5.0f;
     bool hasFiredOne = false;
     // The player's movement controller, found when the scene starts.
-    dusk::Ref<dusk::Component> dizCtrlPlay;
+    dusk::Ref<veldrift::ControlPlayer> dizCtrlPlay;
     bool playerDetected = false;
     int dificil = 0;
     dusk::NavMeshLinkInfo data;
@@ -148,10 +157,7 @@ private:
     void bindGraph();
     void setCurrentState(State* next);
     int storedDifficulty() const;
-    void animate(const char* operation, const dusk::EventArg& arg = {});
-    // Reaches an operation that a later part of the creature adds to this
-    // class; until then it says once that the step is skipped.
-    void callLater(const char* operation, bool& warned);
+    void skippedOnce(const char* operation, bool& warned);
     void setMusic(bool persiguiendo);
     void setFloorLinks(bool open);
     bool onLink() const;
@@ -167,6 +173,5 @@ private:
     void playAtCreature(const char* sound);
 
     bool warnedKill_ = false;
-    bool warnedDoor_ = false;
     bool warnedRagdoll_ = false;
 };

@@ -4,8 +4,10 @@
 
 #include "ai/StateController.h"
 
+#include "ai/AnimController.h"
 #include "ai/CreatureSteps.h"
 #include "ai/State.h"
+#include "interaction/BasePuerta.h"
 #include "interaction/VelInteraccionActivar.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioManager.h"
@@ -13,7 +15,6 @@
 #include "platform/base/MathUtil.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/nav/NavWorld.h"
-#include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"
 
 namespace {
@@ -78,7 +79,7 @@ void StateController::takeOverLink() {
         navegandoLink = true;
         agent->setAutoTraverseOffMeshLink(true);
         agent->setSpeed(kTunnelSpeed);
-        animate("SetCrouched", true);
+        if (animCtrl) animCtrl->SetCrouched(true);
         return;
     }
     prevState = currentState;
@@ -105,7 +106,7 @@ void StateController::startLinkJump(const std::string& tag) {
         invertido = false;
         agent->setAutoTraverseOffMeshLink(false);
         setFloorLinks(true);
-        animate("CambioSuelo");
+        if (animCtrl) animCtrl->CambioSuelo();
         targetRota = dusk::math::fromEuler({angles.x, angles.y, destzSuelo});
         return;
     }
@@ -115,7 +116,7 @@ void StateController::startLinkJump(const std::string& tag) {
     agent->setAutoTraverseOffMeshLink(false);
     setFloorLinks(false);
     invertido = true;
-    animate("SuboaTecho");
+    if (animCtrl) animCtrl->SuboaTecho();
     if (doll) {
         initPosDoll = doll->transform().localPosition();
         endPosDoll = initPosDoll - glm::vec3(0.0f, kDollDrop, 0.0f);
@@ -192,7 +193,7 @@ void StateController::AbrePuerta() {
 void StateController::ReactivaAbrir() { startRoutine("ReactivaAbrir", openDoor()); }
 
 dusk::Routine StateController::openDoor() {
-    animate("Parado");
+    if (animCtrl) animCtrl->Parado();
     co_await dusk::WaitSeconds{kBeforeSwing};
     swingDoor();
     lookRange = 0;
@@ -205,7 +206,7 @@ dusk::Routine StateController::openDoor() {
             agent->setSpeed(stats().walkSpeed);
         }
         TransitionToState(currentState);
-        animate("Andar");
+        if (animCtrl) animCtrl->Andar();
     }
     co_await dusk::WaitSeconds{kAfterWalking};
     isOpening = false;
@@ -217,12 +218,9 @@ void StateController::swingDoor() {
     if (!puertaVista) return;
     const auto* activation = puertaVista->getComponent<veldrift::VelInteraccionActivar>();
     if (activation != nullptr && activation->RequireInventoryItem()) {
-        dusk::writeFlag(runtime(), *puertaVista, "closeAgain", true);
+        puertaVista->closeAgain = true;
     }
-    if (dusk::callOperation(runtime(), *puertaVista, "Interact", transform().path()) || warnedDoor_) return;
-    warnedDoor_ = true;
-    dusk::Log::warning("StateController:: the door '" + puertaVista->transform().path() +
-                       "' cannot be opened by the creature; it stays shut");
+    puertaVista->Interact(&transform());
 }
 
 void StateController::CheckStuck() { startRoutine("CheckStuck", recoverFromStuck()); }
@@ -233,7 +231,7 @@ dusk::Routine StateController::recoverFromStuck() {
     co_await dusk::WaitSeconds{kFirstLook};
     if (movingForStuck()) co_return;
     dusk::Log::message("2 estamos colgados" + (currentState != nullptr ? currentState->name : std::string()));
-    animate("Parado");
+    if (animCtrl) animCtrl->Parado();
     co_await dusk::WaitSeconds{kSecondLook};
     if (movingForStuck()) {
         dusk::Log::message("1 falsa alartma");

@@ -2,9 +2,9 @@
 
 #include "ai/CreatureSteps.h"
 #include "ai/StateController.h"
+#include "core/GestorIALink.h"
 #include "core/VeliPlayer.h"
 #include "platform/base/Log.h"
-#include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
@@ -37,9 +37,7 @@ dusk::Routine VisibleLord::LongTimeNosee() {
     if (creature != nullptr && player != nullptr && creature->currentState == creature->StPatrol &&
         creature->dificil == 0) {
         dusk::Log::message("Persigue acabo");
-        if (!dusk::callOperation(runtime(), "GestorIA", "Investigando", player->transform().path())) {
-            dusk::Log::warning("VisibleLord:: no GestorIA in the scene; the creature is not sent to the player");
-        }
+        runtime().link<GestorIALink>().Investigando(player->transform());
     }
     buscoPlayer = false;
 }

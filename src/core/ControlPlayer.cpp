@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CamController.h"
+#include "core/GameGestorLink.h"
 #include "core/InputManager.h"
 #include "core/SmoothCurve.h"
 #include "platform/audio/AudioManager.h"
@@ -12,7 +13,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -106,7 +106,7 @@ void ControlPlayer::start() {
     const CamController* cam = CamController::Instance();
     if (cam != nullptr && cam->mCamera) {
         m_Camera = dusk::Ref<dusk::Transform>(&cam->mCamera->transform());
-    } else if (dusk::Component* camera = runtime().findComponent(dusk::Camera::kTypeName)) {
+    } else if (dusk::Camera* camera = runtime().findComponent<dusk::Camera>()) {
         m_Camera = dusk::Ref<dusk::Transform>(&camera->transform());
     }
     cumulativeStepCycleCount = 0.0f;
@@ -357,17 +357,11 @@ void ControlPlayer::onControllerHit(const dusk::ControllerColliderHit& hit) {
     } else if (touched.compareTag("Nieve")) {
         tipoSuelo = 3;
     } else if (touched.compareTag("Ruido") && isWalking && !isCrouching) {
-        reportNoise();
+        runtime().link<GameGestorLink>().HaceRuido();
     }
     dusk::Rigidbody* body = hit.rigidbody;
     if (body == nullptr || body->isKinematic() || hit.moveDirection.y < kStandingOnDot) return;
     body->setVelocity({hit.moveDirection.x * pushPower, 0.0f, hit.moveDirection.z * pushPower});
-}
-
-void ControlPlayer::reportNoise() {
-    if (dusk::callOperation(runtime(), "GameGestor", "HaceRuido") || warnedNoNoise_) return;
-    warnedNoNoise_ = true;
-    dusk::Log::warning("ControlPlayer:: no GameGestor in the scene; HaceRuido skipped");
 }
 
 void ControlPlayer::onTriggerEnter(dusk::Collider& other) {

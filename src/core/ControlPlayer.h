@@ -144,13 +144,11 @@ private:
     void playFootStepAudio();
     void updateCameraPosition(float speed);
     void onControllerHit(const dusk::ControllerColliderHit& hit);
-    void reportNoise();
     void takeCrouchButton();
     void showCrouchIcon(dusk::ui::Picture picture);
 
     int axisHorizontal_ = -1;
     int axisVertical_ = -1;
-    bool warnedNoNoise_ = false;
 };
 
 } // namespace veldrift

@@ -1,8 +1,12 @@
 #include "core/VelCore.h"
 
+#include "core/CamController.h"
+#include "core/ControlPlayer.h"
+#include "core/GameGestorLink.h"
+#include "core/GestorMapa.h"
+#include "core/InitializedByCore.h"
 #include "core/PlayerStart.h"
 #include "platform/base/Log.h"
-#include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"
 
 namespace veldrift {
@@ -35,21 +39,20 @@ dusk::SceneObject* VelCore::create(const dusk::ObjectTemplate& source, const cha
     return made;
 }
 
-void VelCore::callHook(const char* type, const char* operation) {
-    if (!dusk::callOperation(runtime(), type, operation)) {
-        dusk::Log::warning(std::string("VelCore:: no ") + type + " in the scene; " + operation + " skipped");
+void VelCore::initializeCreated(dusk::SceneObject* made, const char* what) {
+    if (InitializedByCore* step = made != nullptr ? made->getComponent<InitializedByCore>() : nullptr) {
+        step->initialize();
+        return;
     }
+    dusk::Log::warning(std::string("VelCore:: no ") + what + " in the scene; initialize skipped");
 }
 
-// The HUD is one of its variants; whichever the template carries offers
-// initialize.
-void VelCore::initializeHud(dusk::SceneObject* hud) {
-    if (hud != nullptr) {
-        for (const auto& component : hud->components()) {
-            if (dusk::callOperation(runtime(), *component, "initialize")) return;
-        }
+CamController* VelCore::cameraFor(const char* operation) const {
+    CamController* camera = CamController::Instance();
+    if (camera == nullptr) {
+        dusk::Log::warning(std::string("VelCore:: no CamController in the scene; ") + operation + " skipped");
     }
-    dusk::Log::warning("VelCore:: no VelHud in the scene; initialize skipped");
+    return camera;
 }
 
 void VelCore::initialize() {
@@ -57,17 +60,16 @@ void VelCore::initialize() {
     create(eventSystemTemplate, "event system");
     create(inputManagerTemplate, "input manager");
     livePlayer = dusk::Ref<dusk::SceneObject>(create(ThePlayer, "player"));
-    callHook("CamController", "Inicializa");
-    initializeHud(create(InGameHud, "HUD"));
-    create(InteractionTemplate, "interaction manager");
-    callHook("InteractionManagerScript", "initialize");
-    callHook("GameGestor", "CogeReferences");
-    callHook("GestorMapa", "InicioCasa");
+    if (CamController* camera = cameraFor("Inicializa")) camera->Inicializa();
+    initializeCreated(create(InGameHud, "HUD"), "VelHud");
+    initializeCreated(create(InteractionTemplate, "interaction manager"), "InteractionManagerScript");
+    runtime().link<GameGestorLink>().CogeReferences();
+    if (GestorMapa* map = runtime().findComponent<GestorMapa>()) map->InicioCasa();
 }
 
 void VelCore::switchOffPlayerControl() {
     if (!livePlayer) return;
-    if (dusk::Component* control = livePlayer->getComponent("ControlPlayer")) control->setEnabled(false);
+    if (ControlPlayer* control = livePlayer->getComponent<ControlPlayer>()) control->setEnabled(false);
 }
 
 void VelCore::placePlayer(const PlayerStart& spawn, bool turnCamera) {
@@ -75,22 +77,20 @@ void VelCore::placePlayer(const PlayerStart& spawn, bool turnCamera) {
     const dusk::Transform& at = *spawn.posInicial;
     livePlayer->transform().setPositionAndRotation(at.position(), at.rotation());
     if (!turnCamera) return;
-    if (dusk::Component* camera = runtime().findComponent("CamController")) {
-        camera->transform().setRotation(at.rotation());
-    }
+    if (CamController* camera = CamController::Instance()) camera->transform().setRotation(at.rotation());
 }
 
 void VelCore::ColocaPlayer() {
     if (!puntoIni) return;
     placePlayer(*puntoIni, false);
-    callHook("CamController", "UpdateCameraToCurrentRotation");
+    if (CamController* camera = cameraFor("UpdateCameraToCurrentRotation")) camera->UpdateCameraToCurrentRotation();
 }
 
 void VelCore::Reload() {
     if (!puntoIni) return;
     switchOffPlayerControl();
     placePlayer(*puntoIni, true);
-    callHook("CamController", "UpdateCameraToCurrentRotation");
+    if (CamController* camera = cameraFor("UpdateCameraToCurrentRotation")) camera->UpdateCameraToCurrentRotation();
 }
 
 void VelCore::Sotano() {

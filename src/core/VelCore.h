@@ -8,6 +8,8 @@ class PlayerStart;
 
 namespace veldrift {
 
+class CamController;
+
 // The game scene's core: when the scene loads it creates the run-time
 // objects from its templates in a fixed order, so that each one finds the
 // singletons created before it, then hands over to the game manager and the
@@ -40,9 +42,11 @@ public:
 
 private:
     dusk::SceneObject* create(const dusk::ObjectTemplate& source, const char* what);
-    void initializeHud(dusk::SceneObject* hud);
-    // Calls a set-up hook of a manager that another part of the game owns.
-    void callHook(const char* type, const char* operation);
+    // Sets up what was just created from a template; `what` names it when
+    // the template does not carry it.
+    void initializeCreated(dusk::SceneObject* made, const char* what);
+    // The camera controller; a warning names the skipped `operation` when there is none.
+    CamController* cameraFor(const char* operation) const;
     void placePlayer(const PlayerStart& spawn, bool turnCamera);
     void switchOffPlayerControl();
 };

@@ -1,9 +1,9 @@
 #include "core/VeliPlayer.h"
 
+#include "core/BaseFlashLight.h"
+#include "core/CamController.h"
 #include "core/PlayerStart.h"
 #include "core/VelCore.h"
-#include "platform/scene/OperationCall.h"
-#include "platform/scene/Runtime.h"
 
 namespace veldrift {
 
@@ -20,14 +20,14 @@ void VeliPlayer::start() {
     if (VelCore* core = VelCore::Instance(); core != nullptr && core->puntoIni && core->puntoIni->posInicial) {
         transform().setPosition(core->puntoIni->posInicial->position());
     }
-    if (dusk::Component* camera = runtime().findComponent("CamController")) {
-        linterna = dusk::Ref<dusk::Component>(camera->object().getComponent("FlashLight"));
+    if (CamController* camera = CamController::Instance()) {
+        linterna = dusk::Ref<BaseFlashLight>(camera->getComponent<BaseFlashLight>());
     }
 }
 
 void VeliPlayer::HidePlayer(bool hide) {
     if (Eyes) Eyes->object().setLayer(hide ? kHiddenEyesLayer : kVisibleLayer);
-    if (dusk::Component* light = linterna.get()) dusk::callOperation(runtime(), *light, "Escondido", hide);
+    if (BaseFlashLight* light = linterna.get()) light->Escondido(hide);
 }
 
 } // namespace veldrift

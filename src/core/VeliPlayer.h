@@ -3,6 +3,8 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Singleton.h"
 
+class BaseFlashLight;
+
 namespace veldrift {
 
 // The marker on the player's root: the body points the camera and the
@@ -26,7 +28,7 @@ public:
     dusk::Ref<dusk::Transform> Sombrero;
     bool enCocina = false;
     // The flashlight on the camera object, found when the scene starts.
-    dusk::Ref<dusk::Component> linterna;
+    dusk::Ref<BaseFlashLight> linterna;
 };
 
 } // namespace veldrift

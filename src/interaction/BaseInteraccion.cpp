@@ -1,5 +1,6 @@
 #include "interaction/BaseInteraccion.h"
 
+#include "interaction/InteractionManagerScript.h"
 #include "platform/base/Localization.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Runtime.h"
@@ -8,7 +9,7 @@ namespace veldrift {
 
 void BaseInteraccion::start() {
     if (updateFrase) interactionString = translate(interactionString);
-    interactionManager = dusk::Ref<dusk::Component>(runtime().findComponent("InteractionManagerScript"));
+    interactionManager = dusk::Ref<InteractionManagerScript>(InteractionManagerScript::Instance());
     if (!interactionManager) {
         dusk::Log::error("OrvBaseInteraccion:: Object '" + object().name() + "' cannot find the interaction manager.");
     }

@@ -10,10 +10,13 @@
 
 namespace veldrift {
 
+class InteractionManagerScript;
+
 // The base of every object the reticle can find: its interaction type, its
 // reach and the text shown under the reticle. Highlighting has no visual
 // effect; it only marks the object as discovered.
 class BaseInteraccion : public dusk::Component {
+    DUSK_COMPONENT(BaseInteraccion)
 public:
     enum eInteractionType : std::int32_t {
         NULL_TYPE = 0,
@@ -55,7 +58,7 @@ public:
 
     eInteractionType interactionType = STATIC;
     // The live interaction manager, found when the object starts.
-    dusk::Ref<dusk::Component> interactionManager;
+    dusk::Ref<InteractionManagerScript> interactionManager;
     float interactionDistance = 2.0f;
     bool hasBeenDiscovered = false;
     std::string interactionString = "Zero";

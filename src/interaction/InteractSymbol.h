@@ -7,7 +7,7 @@ namespace veldrift {
 // An activatable with a count of the things it stands for; scene events
 // call NecesitoCosas() when it still needs them.
 class InteractSymbol : public VelInteraccionActivar {
-    DUSK_COMPONENT(InteractSymbol)
+    DUSK_COMPONENT_OF(InteractSymbol, VelInteraccionActivar)
 public:
     static void describe(dusk::TypeBuilder<InteractSymbol>& t);
 

@@ -20,7 +20,7 @@ namespace veldrift {
 // hints for going in and getting out. The interaction manager moves the
 // player; the dock keeps its occupied flag, its colliders and its events.
 class InteractableDockScript : public BaseInteraccion {
-    DUSK_COMPONENT(InteractableDockScript)
+    DUSK_COMPONENT_OF(InteractableDockScript, BaseInteraccion)
 public:
     using DockEvent = dusk::GenericEvent;
 

@@ -12,7 +12,7 @@ class InventoryConsumer;
 // A pickup that can also go into the bag, with its item type and the
 // actions an inventory screen may offer for it.
 class InteractableInventoryItemScript : public InteractablePickupScript {
-    DUSK_COMPONENT(InteractableInventoryItemScript)
+    DUSK_COMPONENT_OF(InteractableInventoryItemScript, InteractablePickupScript)
 public:
     using eInventoryItems = InventoryManagerScript::eInventoryItems;
     static constexpr const char* kDefaultGetSound = "genericInventoryGet";

@@ -1,5 +1,6 @@
 #include "interaction/InteractablePickupScript.h"
 
+#include "core/GestorIALink.h"
 #include "interaction/DejarObjeto.h"
 #include "interaction/InteractionLayers.h"
 #include "interaction/InteractionSound.h"
@@ -10,7 +11,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/scene/OperationCall.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/Runtime.h"
 
 namespace veldrift {
@@ -18,9 +19,9 @@ namespace veldrift {
 namespace {
 
 // The findable marker: a particle effect on the object's first child.
-dusk::Component* markerOf(const dusk::SceneObject& object) {
+dusk::ParticleSystem* markerOf(const dusk::SceneObject& object) {
     if (object.transform().childCount() == 0) return nullptr;
-    return object.transform().child(0)->object().getComponent("ParticleSystem");
+    return object.transform().child(0)->object().getComponent<dusk::ParticleSystem>();
 }
 
 // The put-back spot gets a trigger shaped like the pickup's first collider
@@ -90,10 +91,8 @@ void InteractablePickupScript::onCollisionEnter(const dusk::Collision& collision
     if (body == nullptr || body->isKinematic() || !playImpactSounds || beingPutBack || !enableSounds) return;
     playSound(runtime(), impactSounds);
     if (collision.gameObject().layer() == kNoisyLayer) {
-        // The creature comes to look; the enemy manager finds this object by its path.
-        if (!dusk::callOperation(runtime(), "GestorIA", "Investigando", transform().path())) {
-            dusk::Log::warning("OrvInteractablePickupScript:: no GestorIA in the scene; Investigando skipped");
-        }
+        // The creature comes to look where this object landed.
+        runtime().link<GestorIALink>().Investigando(transform());
         playSound(runtime(), impactSounds);
         dusk::Log::message("Me han tirado");
     }
@@ -158,14 +157,14 @@ void InteractablePickupScript::generatePutBackPlace() {
 dusk::Rigidbody* InteractablePickupScript::rigidbody() const { return getComponent<dusk::Rigidbody>(); }
 
 void InteractablePickupScript::stopMarker() {
-    if (dusk::Component* marker = markerOf(object())) {
-        dusk::callOperation(runtime(), *marker, "Stop");
-        dusk::callOperation(runtime(), *marker, "Clear");
+    if (dusk::ParticleSystem* marker = markerOf(object())) {
+        marker->Stop();
+        marker->Clear();
     }
 }
 
 void InteractablePickupScript::playMarker() {
-    if (dusk::Component* marker = markerOf(object())) dusk::callOperation(runtime(), *marker, "Play");
+    if (dusk::ParticleSystem* marker = markerOf(object())) marker->Play();
 }
 
 } // namespace veldrift

@@ -21,7 +21,7 @@ namespace veldrift {
 // spot, with pickup, put-back and impact sounds and events. Its first child
 // may carry the particle marker that shows the object can be found.
 class InteractablePickupScript : public BaseInteraccion {
-    DUSK_COMPONENT(InteractablePickupScript)
+    DUSK_COMPONENT_OF(InteractablePickupScript, BaseInteraccion)
 public:
     enum eRotationType : std::int32_t { FREE = 0, HORIZONTAL = 1, VERTICAL = 2, NONE = 3 };
 

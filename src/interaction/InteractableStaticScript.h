@@ -6,7 +6,7 @@ namespace veldrift {
 
 // A look-only object: the reticle shows its text and nothing else happens.
 class InteractableStaticScript : public BaseInteraccion {
-    DUSK_COMPONENT(InteractableStaticScript)
+    DUSK_COMPONENT_OF(InteractableStaticScript, BaseInteraccion)
 public:
     static void describe(dusk::TypeBuilder<InteractableStaticScript>& t);
 

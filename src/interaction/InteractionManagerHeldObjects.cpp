@@ -2,6 +2,7 @@
 // and the bag.
 
 #include "core/CamController.h"
+#include "core/GameGestorLink.h"
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractablePickupScript.h"
 #include "interaction/InteractionLayers.h"
@@ -147,7 +148,7 @@ bool InteractionManagerScript::SePuedeTirar() {
 
 void InteractionManagerScript::MostrarNoPuedes() {
     dusk::Log::message("no lanzar");
-    showMessage("nolaunch");
+    runtime().link<GameGestorLink>().SacaTexto("nolaunch");
 }
 
 void InteractionManagerScript::putObjectIntoInventory(InteractableInventoryItemScript* item, bool /*playSound*/) {

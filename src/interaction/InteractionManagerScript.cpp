@@ -10,18 +10,19 @@
 #include "interaction/InteractableDockScript.h"
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractablePickupScript.h"
+#include "interaction/InteractionHud.h"
 #include "interaction/InventoryManagerScript.h"
+#include "interaction/ManagerHudLink.h"
 #include "interaction/VelInteraccionActivar.h"
+#include "interaction/VelMenuLink.h"
 #include "platform/base/Localization.h"
 #include "platform/base/Log.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameEvents.h"
-#include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
-#include "ui/VelHud.h"
 
 namespace veldrift {
 
@@ -72,7 +73,7 @@ void InteractionManagerScript::initialize() {
         dusk::Log::error("OrvInteractionManagerScript:: '" + object().name() +
                          "' has no inventory manager attached; the bag will not work.");
     }
-    myHUD = dusk::Ref<VelHud>(VelHud::Instance());
+    myHUD = dusk::Ref<InteractionHud>(runtime().findComponent<InteractionHud>());
     if (!myHUD) dusk::Log::error(":: Cannot find instance of HUD!");
     myHUDData = VelHUDData{};
     if (!thePlayer && VeliPlayer::Instance() != nullptr) thePlayer = dusk::Ref<dusk::SceneObject>(&VeliPlayer::Instance()->object());
@@ -92,7 +93,7 @@ void InteractionManagerScript::initialize() {
         dusk::Log::error("OrvInteractionManagerScript:: the player or its parts are missing: the camera controller "
                          "needs its hand, toss, examine and storage points as children 0 to 3.");
     }
-    if (runtime().findComponent("VelMenu") == nullptr) {
+    if (!runtime().links().provided<VelMenuLink>()) {
         dusk::Log::error(":: There is no Menu present in your scene. This will mean openMenu() and closeMenu() won't "
                          "function as expected but the game will still run.");
     }
@@ -338,10 +339,10 @@ void InteractionManagerScript::removeHintMarker() {
     dusk::Transform* first = currentHeldObject && currentHeldObject->transform().childCount() > 0
                                  ? currentHeldObject->transform().child(0)
                                  : nullptr;
-    if (first == nullptr || first->object().getComponent("itemHud") == nullptr) return;
-    dusk::Log::message("Este objeto tienen hint");
-    // The overlay manager keeps the list of hint markers; it drops this one by its object's id.
-    dusk::callOperation(runtime(), "ManagerHud", "removeHudIcon", first->object().instanceId());
+    // The hint icons' manager keeps the list of hint markers and drops this one.
+    if (first != nullptr && runtime().link<ManagerHudLink>().removeHudIcon(first->object())) {
+        dusk::Log::message("Este objeto tienen hint");
+    }
 }
 
 // ------------------------------------------------------------------ highlights

@@ -8,12 +8,13 @@
 #include <glm/vec2.hpp>
 
 #include "core/ControlPlayer.h"
+#include "core/InitializedByCore.h"
 #include "interaction/BaseInteraccion.h"
 #include "interaction/InventoryHandOver.h"
+#include "interaction/VelHUDData.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Singleton.h"
-#include "ui/VelHUDData.h"
 
 namespace dusk {
 struct RaycastHit;
@@ -25,8 +26,8 @@ class DejarObjeto;
 class InteractableDockScript;
 class InteractableInventoryItemScript;
 class InteractablePickupScript;
+class InteractionHud;
 class InventoryManagerScript;
-class VelHud;
 class VelInteraccionActivar;
 
 // Decides every frame what the player looks at and what the interact, drop,
@@ -35,7 +36,8 @@ class VelInteraccionActivar;
 // the menu; and fills the HUD record at the end of the frame.
 class InteractionManagerScript : public dusk::Component,
                                  public dusk::Singleton<InteractionManagerScript>,
-                                 public InventoryHandOver {
+                                 public InventoryHandOver,
+                                 public InitializedByCore {
     DUSK_COMPONENT(InteractionManagerScript)
 public:
     enum eInteractionState : std::int32_t { FREE = 0, IN_MENU = 1, SUSPENDED = 2 };
@@ -50,7 +52,7 @@ public:
     void start() override { initialize(); }
     void update() override;
 
-    void initialize();
+    void initialize() override;
     // The interact action at once, without the per-frame conditions (touch button).
     void GetHeldObject() { DoInteractAction(); }
 
@@ -113,7 +115,7 @@ public:
     bool dockingInProgress = false;
     ControlPlayer::ePlayerDockingState currentDockActionType = ControlPlayer::IDLE;
     dusk::Ref<InventoryManagerScript> inventoryManager;
-    dusk::Ref<VelHud> myHUD;
+    dusk::Ref<InteractionHud> myHUD;
     VelHUDData myHUDData;
     eInteractionState currentInteractionState = FREE;
     bool initialized = false;
@@ -146,7 +148,6 @@ private:
     bool dockingCompleted() const;
     void tellTouchActionsSeated(bool seated);
     void tellHud(eInteractionState state);
-    void showMessage(const std::string& term);
 
     void moveObjectToPlayersHand(dusk::SceneObject* go);
     void carryHeldObject();

@@ -1,16 +1,19 @@
 // The interaction manager's states (menu, cutscenes), look speed and docking.
 
 #include "core/CamController.h"
+#include "core/GameGestorLink.h"
+#include "core/GestorIALink.h"
 #include "core/InputManager.h"
+#include "interaction/BaseTouchActions.h"
 #include "interaction/InteractableDockScript.h"
+#include "interaction/InteractionHud.h"
 #include "interaction/InteractionManagerScript.h"
+#include "interaction/VelMenuLink.h"
 #include "platform/base/Log.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
-#include "ui/VelHud.h"
 
 namespace veldrift {
 
@@ -22,10 +25,9 @@ constexpr int kDockedPlayerLayer = 0;
 // ------------------------------------------------------------- states and menu
 
 void InteractionManagerScript::openMenu() {
-    dusk::Component* menu = runtime().findComponent("VelMenu");
-    if (menu == nullptr) return;
+    if (!runtime().links().provided<VelMenuLink>()) return;
     restorePreviousMouseSensitivity(false);
-    dusk::callOperation(runtime(), *menu, "activateMenu");
+    runtime().link<VelMenuLink>().activateMenu();
     currentInteractionState = IN_MENU;
     tellHud(IN_MENU);
     runtime().time().setTimeScale(0.0f);
@@ -33,9 +35,8 @@ void InteractionManagerScript::openMenu() {
 }
 
 void InteractionManagerScript::closeMenu() {
-    dusk::Component* menu = runtime().findComponent("VelMenu");
-    if (currentInteractionState != IN_MENU || menu == nullptr) return;
-    dusk::callOperation(runtime(), *menu, "deactivateMenu");
+    if (currentInteractionState != IN_MENU || !runtime().links().provided<VelMenuLink>()) return;
+    runtime().link<VelMenuLink>().deactivateMenu();
     enableMovement();
     runtime().time().setTimeScale(1.0f);
     currentInteractionState = FREE;
@@ -91,7 +92,7 @@ void InteractionManagerScript::setInteractionState(eInteractionState newState) {
 }
 
 void InteractionManagerScript::tellHud(eInteractionState state) {
-    if (VelHud* hud = myHUD.get()) hud->InteractionStateChangeTo(state);
+    if (InteractionHud* hud = myHUD.get()) hud->InteractionStateChangeTo(state);
 }
 
 void InteractionManagerScript::restoreCurrentDockFromSavedGame(dusk::SceneObject* cd) {
@@ -132,8 +133,8 @@ void InteractionManagerScript::restorePreviousMouseSensitivity(bool smoothTransi
 // ------------------------------------------------------------------- docking
 
 void InteractionManagerScript::DockPlayer(InteractableDockScript& dock) {
-    if (dificil > 0 && !dusk::readFlag(runtime(), "GestorIA", "mePuedoEsconde", true)) {
-        showMessage("notHide");
+    if (dificil > 0 && !runtime().link<GestorIALink>().PuedeEsconderse()) {
+        runtime().link<GameGestorLink>().SacaTexto("notHide");
         return;
     }
     tellTouchActionsSeated(false);
@@ -176,17 +177,7 @@ bool InteractionManagerScript::dockingCompleted() const {
 }
 
 void InteractionManagerScript::tellTouchActionsSeated(bool seated) {
-    if (VelHud* hud = myHUD.get()) {
-        if (dusk::Component* touch = hud->object().getComponent("TouchActions")) {
-            dusk::callOperation(runtime(), *touch, "Sentados", seated);
-        }
-    }
-}
-
-void InteractionManagerScript::showMessage(const std::string& term) {
-    if (!dusk::callOperation(runtime(), "GameGestor", "SacaTexto", term)) {
-        dusk::Log::warning("OrvInteractionManagerScript:: no GameGestor in the scene; message '" + term + "' not shown");
-    }
+    if (BaseTouchActions* touch = myHUD ? myHUD->getComponent<BaseTouchActions>() : nullptr) touch->Sentados(seated);
 }
 
 } // namespace veldrift

@@ -17,7 +17,7 @@ class InteractableInventoryItemScript;
 // activation event once, every time, or alternately on and off; it may
 // need an inventory item in the hand or in the bag.
 class VelInteraccionActivar : public BaseInteraccion {
-    DUSK_COMPONENT(VelInteraccionActivar)
+    DUSK_COMPONENT_OF(VelInteraccionActivar, BaseInteraccion)
 public:
     enum eInventoryRequirementMode : std::int32_t { IN_HAND = 0, IN_INVENTORY = 1, IN_HAND_OR_INVENTORY = 2 };
     using eInventoryItems = InventoryManagerScript::eInventoryItems;

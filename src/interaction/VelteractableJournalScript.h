@@ -10,7 +10,7 @@ namespace veldrift {
 // A readable object. While it is open the reticle cannot find it; once read
 // its prompt may change to a fixed after-reading text.
 class VelteractableJournalScript : public BaseInteraccion {
-    DUSK_COMPONENT(VelteractableJournalScript)
+    DUSK_COMPONENT_OF(VelteractableJournalScript, BaseInteraccion)
 public:
     static void describe(dusk::TypeBuilder<VelteractableJournalScript>& t);
 

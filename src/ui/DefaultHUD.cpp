@@ -1,9 +1,9 @@
 #include "ui/DefaultHUD.h"
 
+#include "interaction/BaseTouchActions.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/base/Localization.h"
 #include "platform/base/Log.h"
-#include "platform/scene/OperationCall.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -103,8 +103,8 @@ void DefaultHUD::update() {
     VelHud::update();
     if (runtime().input().getKeyUp(dusk::KeyCode::Escape)) {
         dusk::Log::message("desde android");
-        if (dusk::Component* touch = object().getComponent("TouchActions")) {
-            dusk::callOperation(runtime(), *touch, "DoOpenMenu");
+        if (BaseTouchActions* touch = getComponent<BaseTouchActions>()) {
+            touch->DoOpenMenu();
             dusk::Log::message("existe android");
         }
     }

@@ -21,7 +21,7 @@ namespace veldrift {
 // hints of the interact, drop and undock actions. Its canvas starts
 // switched off; the game manager shows it when play begins.
 class DefaultHUD : public VelHud {
-    DUSK_COMPONENT(DefaultHUD)
+    DUSK_COMPONENT_OF(DefaultHUD, VelHud)
 public:
     static void describe(dusk::TypeBuilder<DefaultHUD>& t);
 

@@ -10,7 +10,7 @@ namespace veldrift {
 // The HUD without words: the reticle and one icon for what the looked-at
 // object offers.
 class MinimalHUD : public VelHud {
-    DUSK_COMPONENT(MinimalHUD)
+    DUSK_COMPONENT_OF(MinimalHUD, VelHud)
 public:
     static void describe(dusk::TypeBuilder<MinimalHUD>& t);
 

@@ -1,24 +1,22 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "core/InitializedByCore.h"
+#include "interaction/InteractionHud.h"
+#include "interaction/VelHUDData.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Singleton.h"
 #include "platform/ui/Image.h"
-#include "ui/VelHUDData.h"
 
 namespace veldrift {
 
 // The base of the HUD variants: one live HUD per game scene, drawing every
 // frame from the interaction manager's record. The variants supply the
 // set-up, the drawing and the reaction to interaction-state changes.
-class VelHud : public dusk::Component, public dusk::Singleton<VelHud> {
+class VelHud : public InteractionHud, public dusk::Singleton<VelHud>, public InitializedByCore {
+    DUSK_COMPONENT_OF(VelHud, InteractionHud)
 public:
     void awake() override;
     void update() override;
-
-    virtual void initialize() = 0;
-    // eInteractionState of the interaction manager: FREE, IN_MENU, SUSPENDED.
-    virtual void InteractionStateChangeTo(int updatedState) = 0;
 
     // The fill bar on the HUD canvas (an image with a fill amount).
     dusk::Ref<dusk::ui::Image> FillQuest;

@@ -2,6 +2,7 @@
 
 #include "SightFixture.h"
 #include "ai/DoorAction.h"
+#include "interaction/BasePuerta.h"
 #include "interaction/VelInteraccionActivar.h"
 
 // The creature opening a door in its way: the door ray of its actions and
@@ -9,22 +10,20 @@
 namespace aitest {
 namespace {
 
-// A door as the creature sees it: opened through `Interact` by whoever it
-// is told, and told to close again behind a creature that had no key.
-struct Puerta : dusk::Component {
-    DUSK_COMPONENT(Puerta)
-    static void describe(dusk::TypeBuilder<Puerta>& t) {
-        t.flag("closeAgain", &Puerta::closeAgain).operation("Interact", &Puerta::Interact);
+// A door, which the game does not have yet: who it was opened by.
+struct PuertaProbe : BasePuerta {
+    DUSK_COMPONENT_OF(PuertaProbe, BasePuerta)
+    static void describe(dusk::TypeBuilder<PuertaProbe>&) {}
+    void Interact(dusk::Transform* sujeto) override {
+        openedBy.push_back(sujeto != nullptr ? sujeto->path() : "the player");
     }
-    void Interact(const std::string& sujeto) { openedBy.push_back(sujeto); }
-    bool closeAgain = false;
     std::vector<std::string> openedBy;
 };
 
 class CreatureDoorTest : public SightTest {
 protected:
     CreatureDoorTest() {
-        registry.add<Puerta>();
+        registry.add<PuertaProbe>();
         registry.add<veldrift::VelInteraccionActivar>();
     }
 
@@ -38,11 +37,10 @@ protected:
         graph["actions"]["AnyDoor"] = {{"kind", "DoorWriter"}};
         loadSight(0, {0, 0.9f, -8}, R"({ "name": "Door", "tag": "Puerta", "layer": 16, "position": [0, 1.5, )" +
                                         std::to_string(ahead + 0.05f) + R"(], "components": [
-            { "type": "BoxCollider", "fields": { "size": [1.2, 2, 0.1] } }, { "type": "Puerta" },
+            { "type": "BoxCollider", "fields": { "size": [1.2, 2, 0.1] } }, { "type": "PuertaProbe" },
             { "type": "VelInteraccionActivar", "fields": { "requiereObjetoInventario": true } } ] },)",
                   graph);
-        door = runtime.find("/Door")->getComponent<Puerta>();
-        anim = runtime.find("/Creature")->getComponent<AnimController>();
+        door = runtime.find("/Door")->getComponent<PuertaProbe>();
         AiAction* check = creature->graph.graph->action(action);
         if (auto* masked = dynamic_cast<DoorAction*>(check)) masked->myLayerMask = testedLayers;
         creature->StPatrol->actions = {check};
@@ -51,7 +49,7 @@ protected:
     }
 
     static constexpr int kDoorLayer = 1 << 16;
-    Puerta* door = nullptr;
+    PuertaProbe* door = nullptr;
 };
 
 TEST_F(CreatureDoorTest, ADoorCloserThanTheReachOnTheTestedLayersIsOpened) {
@@ -86,7 +84,7 @@ TEST_F(CreatureDoorTest, TheOpeningStandsSwingsTheDoorBlindAndWalksOnAfterTwoSec
     ASSERT_TRUE(creature->isOpening);
     EXPECT_TRUE(agent->isStopped());
     EXPECT_FLOAT_EQ(agent->speed(), 0.0f);
-    EXPECT_EQ(anim->calls.back(), "Parado");
+    EXPECT_EQ(stance(), "Pose");
 
     // When each step happened, in seconds from the start.
     std::map<std::string, float> at;
@@ -113,7 +111,7 @@ TEST_F(CreatureDoorTest, TheOpeningStandsSwingsTheDoorBlindAndWalksOnAfterTwoSec
     EXPECT_EQ(door->openedBy, (std::vector<std::string>{"/Creature"})) << "opened once, away from the creature";
     EXPECT_TRUE(door->closeAgain) << "a locked door shuts again behind it";
     EXPECT_FLOAT_EQ(agent->speed(), creature->enemyStats->walkSpeed);
-    EXPECT_EQ(anim->calls.back(), "Andar");
+    EXPECT_EQ(stance(), "Walk");
     EXPECT_EQ(creature->currentState, creature->StPatrol);
 }
 

@@ -13,6 +13,9 @@
 #include "ai/StateController.h"
 #include "core/CoreComponents.h"
 #include "game/GameComponents.h"
+#include "platform/anim/AnimComponents.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
@@ -30,26 +33,25 @@
 
 namespace aitest {
 
-// Records the animation driver operations the controller calls, as
-// "Correr", "Andar", "Parado", "SetCrouched true".
-struct AnimController : dusk::Component {
-    DUSK_COMPONENT(AnimController)
-    static void describe(dusk::TypeBuilder<AnimController>& t) {
-        t.operation("Correr", &AnimController::Correr)
-            .operation("Andar", &AnimController::Andar)
-            .operation("Parado", &AnimController::Parado)
-            .operation("SetCrouched", &AnimController::SetCrouched)
-            .operation("SuboaTecho", &AnimController::SuboaTecho)
-            .operation("CambioSuelo", &AnimController::CambioSuelo);
-    }
-    void Correr() { calls.push_back("Correr"); }
-    void Andar() { calls.push_back("Andar"); }
-    void Parado() { calls.push_back("Parado"); }
-    void SetCrouched(bool on) { calls.push_back(on ? "SetCrouched true" : "SetCrouched false"); }
-    void SuboaTecho() { calls.push_back("SuboaTecho"); }
-    void CambioSuelo() { calls.push_back("CambioSuelo"); }
-    std::vector<std::string> calls;
-};
+// The creature's stances as states of a small animation controller: the
+// animation driver's triggers switch between them, so a test reads which
+// stance the creature was last put in.
+inline const char* const kStanceController = R"({
+  "clips": "anim/still.clips.json",
+  "parameters": { "enPose": "trigger", "andando": "trigger", "Correr": "trigger", "SaltoSuelo": "trigger",
+                  "SaltoTecho": "trigger", "Suelo": { "type": "bool", "default": true }, "Crouched": "bool" },
+  "default": "Pose",
+  "states": { "Pose": {}, "Walk": {}, "Run": {}, "JumpUp": {}, "JumpDown": {} },
+  "anyState": [ { "to": "Pose", "conditions": ["enPose"] }, { "to": "Walk", "conditions": ["andando"] },
+                { "to": "Run", "conditions": ["Correr"] }, { "to": "JumpUp", "conditions": ["SaltoSuelo"] },
+                { "to": "JumpDown", "conditions": ["SaltoTecho"] } ]
+})";
+
+// The creature's animation: the stance controller and its driver.
+inline const char* const kCreatureAnimation = R"(
+      { "type": "Animator", "fields": { "controller": "anim/stances.controller.json" } },
+      { "type": "AnimController",
+        "fields": { "acciones": ["enPose", "andando", "Correr", "SaltoSuelo", "SaltoTecho"] } },)";
 
 inline const char* const kSounds = R"({
   "sampleRate": 22050,
@@ -76,8 +78,7 @@ inline std::string creatureScene(const std::string& graphFile) {
     { "name": "TunnelB", "tag": "Suelo", "children": [ { "name": "From", "position": [-6, 0, 4.5] }, { "name": "To", "position": [-6, 0, 8.5] } ],
       "components": [ { "type": "OffMeshLink", "fields": { "startTransform": "From", "endTransform": "To" } } ] },
     { "name": "Creature", "position": [2, 0, 2], "children": [ { "name": "Body", "position": [0, 0.3, 0] } ], "components": [
-      { "type": "NavMeshAgent" },
-      { "type": "AnimController" },
+      { "type": "NavMeshAgent" },)" + std::string(kCreatureAnimation) + R"(
       { "type": "StateController", "fields": { "graph": ")" +
            graphFile + R"(", "navTunel": "/TunnelA", "navTunel2": "/TunnelB", "doll": "Body" } } ] }
   ]
@@ -92,8 +93,7 @@ protected:
         registerCoreComponents(registry);
         registerGameComponents(registry);
         registerNavComponents(registry);
-        // Before the module's own: the recorder answers to the same type name.
-        registry.add<AnimController>();
+        dusk::registerAnimComponents(registry);
         registerAiComponents(registry);
         registerTestKinds(library.kinds());
         runtime.setSettings(&settings);
@@ -104,6 +104,9 @@ protected:
         floor.addBox({0, -0.5f, 8.75f}, {10, 0.5f, 1.25f}, 0.0f, dusk::kNavSurfaceFloor);
         std::string error;
         EXPECT_TRUE(nav.bake(floor, dusk::NavBuildSettings{}, error)) << error;
+        std::filesystem::create_directories(dir / "anim");
+        std::ofstream(dir / "anim" / "stances.controller.json") << kStanceController;
+        std::ofstream(dir / "anim" / "still.clips.json") << R"({ "clips": { "Still": { "length": 1 } } })";
         journal = &calls;
     }
     ~CreatureTest() override { journal = nullptr; }
@@ -118,7 +121,7 @@ protected:
         auto op = runtime.sceneLoader().loadFile(dir / "escenaDark.json");
         if (!op->succeeded()) return op->error();
         creature = runtime.find("/Creature")->getComponent<StateController>();
-        anim = runtime.find("/Creature")->getComponent<AnimController>();
+        animator = runtime.find("/Creature")->getComponent<dusk::Animator>();
         agent = runtime.find("/Creature")->getComponent<dusk::NavMeshAgent>();
         return "";
     }
@@ -134,6 +137,7 @@ protected:
     State* state(const char* name) const { return creature->graph.graph->state(name); }
     size_t musicStarts(const char* clip) const { return backend.playsOf(clip).size(); }
     size_t playsOf(const char* sound) const { return backend.playsOf(sound).size(); }
+    const std::string& stance() const { return animator->currentStateName(); }
 
     std::filesystem::path dir = dusk::test::tempDir("ai-creature");
     dusk::SettingsStore settings{dir / "settings.json"};
@@ -144,9 +148,10 @@ protected:
     dusk::AudioManager audio{backend};
     dusk::AudioSystem audioSystem{runtime, audio};
     dusk::NavSystem nav{runtime, dir / "navcache"};
+    dusk::AnimationSystem animation{runtime, dir};
     std::vector<std::string> calls;
     StateController* creature = nullptr;
-    AnimController* anim = nullptr;
+    dusk::Animator* animator = nullptr;
     dusk::NavMeshAgent* agent = nullptr;
 };
 

@@ -47,7 +47,8 @@ TEST_F(CreatureLinkTest, ACeilingLinkIsTakenOverAndJumpedEndingUpsideDownWithThe
     EXPECT_TRUE(creature->invertido) << "upside down before the body moves";
     EXPECT_FALSE(creature->navTunel->activated());
     EXPECT_FALSE(creature->navTunel2->activated());
-    EXPECT_NE(std::find(anim->calls.begin(), anim->calls.end(), "SuboaTecho"), anim->calls.end());
+    EXPECT_EQ(stance(), "JumpUp");
+    EXPECT_FALSE(animator->GetBool("Suelo"));
     EXPECT_NEAR(glm::distance(creature->endPos, glm::vec3(6, 0, 8.5f)), 0.0f, 0.3f);
     EXPECT_EQ(creature->initPos, takeOff);
 
@@ -91,7 +92,8 @@ TEST_F(CreatureLinkTest, AFloorLinkDropsInSlowMotionRestoringTheBodyAndThenTheTi
     EXPECT_FALSE(creature->invertido);
     EXPECT_TRUE(creature->navTunel->activated()) << "on the floor both ways up open again";
     EXPECT_TRUE(creature->navTunel2->activated());
-    EXPECT_NE(std::find(anim->calls.begin(), anim->calls.end(), "CambioSuelo"), anim->calls.end());
+    EXPECT_EQ(stance(), "JumpDown");
+    EXPECT_TRUE(animator->GetBool("Suelo"));
     EXPECT_FLOAT_EQ(timeScale(), 0.2f);
     EXPECT_NEAR(glm::distance(creature->endPos, creature->data.endPos + glm::vec3(0, agent->baseOffset(), 0)), 0.0f, 1e-5f);
 
@@ -115,7 +117,7 @@ TEST_F(CreatureLinkTest, ATunnelIsCrawledByTheAgentItself) {
     EXPECT_EQ(creature->currentState, creature->StPatrol) << "no jump, no cinema";
     EXPECT_TRUE(agent->autoTraverseOffMeshLink());
     EXPECT_FLOAT_EQ(agent->speed(), 0.5f);
-    EXPECT_EQ(anim->calls.back(), "SetCrouched true");
+    EXPECT_TRUE(animator->GetBool("Crouched"));
     for (int i = 0; i < 400 && agent->isOnOffMeshLink(); ++i) frame();
     frame();
     EXPECT_FALSE(creature->navegandoLink);
@@ -153,7 +155,7 @@ TEST_F(CreatureLinkTest, StuckRecoverySendsAStillCreatureBackToItsPoseAndLetsAMo
 
         frame(21);
         EXPECT_TRUE(log.contains("2 estamos colgadosPatrol"));
-        EXPECT_EQ(anim->calls.back(), "Parado");
+        EXPECT_EQ(stance(), "Pose");
         if (c.movesAgain) agent->setDestination({-8, 0, -8});
         frame(41);
         EXPECT_TRUE(log.contains(c.verdict));

@@ -5,19 +5,22 @@
 
 #include "CreatureFixture.h"
 #include "ai/CreatureKinds.h"
+#include "core/GestorIALink.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/scene/Transform.h"
+#include "support/LinkProbe.h"
 
 namespace aitest {
 
-// The enemy manager's hide flag, as the creature's sight sets it, and the
-// places it is told to send the creature to.
-struct GestorIA : dusk::Component {
-    DUSK_COMPONENT(GestorIA)
-    static void describe(dusk::TypeBuilder<GestorIA>& t) {
-        t.flag("mePuedoEsconde", &GestorIA::mePuedoEsconde).operation("Investigando", &GestorIA::Investigando);
-    }
-    void Investigando(const std::string& where) { sentTo.push_back(where); }
+// The enemy manager, which the game does not have yet: whether the
+// creature's sight lets the player hide, and the places it is told to send
+// the creature to.
+struct GestorIAProbe : dusk::test::LinkProbe<GestorIALink> {
+    DUSK_COMPONENT(GestorIAProbe)
+    static void describe(dusk::TypeBuilder<GestorIAProbe>&) {}
+    void PermiteEsconderse(bool puede) override { mePuedoEsconde = puede; }
+    void Investigando(dusk::Transform& quienPos) override { sentTo.push_back(quienPos.path()); }
     bool mePuedoEsconde = false;
     std::vector<std::string> sentTo;
 };
@@ -29,7 +32,7 @@ class SightTest : public CreatureTest {
 protected:
     SightTest() {
         dusk::registerPhysicsComponents(registry);
-        registry.add<GestorIA>();
+        registry.add<GestorIAProbe>();
         registerCreatureKinds(library.kinds());
     }
 
@@ -39,7 +42,7 @@ protected:
         settings.setInt("Dificil", difficulty);
         writeGraph(graph);
         std::ofstream(dir / "sight.json") << R"({ "scene": "escenaDark", "objects": [
-    { "name": "Gestor", "components": [ { "type": "GestorIA" } ] },
+    { "name": "Gestor", "components": [ { "type": "GestorIAProbe" } ] },
     { "name": "Waypoints", "children": [ { "name": "Home", "components": [ { "type": "WayPoint" } ] },
         { "name": "Back", "components": [ { "type": "WayPoint" } ] }, { "name": "Far", "components": [ { "type": "WayPoint" } ] } ] },
     )" + extra + R"(
@@ -51,14 +54,15 @@ protected:
     { "name": "Creature", "position": [0, 0, 0], "children": [
         { "name": "Eyes", "position": [0, 1.5, 0] }, { "name": "Right", "position": [0.3, 1.3, 0] },
         { "name": "Left", "position": [-0.3, 1.3, 0] }, { "name": "Body", "components": [ { "type": "VisibleLord" } ] } ],
-      "components": [ { "type": "NavMeshAgent" }, { "type": "AnimController" },
+      "components": [ { "type": "NavMeshAgent" },)" + std::string(kCreatureAnimation) + R"(
         { "type": "StateController", "fields": { "graph": "creature.json", "eyes": "Eyes", "hombroDcho": "Right", "hombroIZdo": "Left" } } ] }
   ] })";
         auto op = runtime.sceneLoader().loadFile(dir / "sight.json");
         ASSERT_TRUE(op->succeeded()) << op->error();
         creature = runtime.find("/Creature")->getComponent<StateController>();
         agent = runtime.find("/Creature")->getComponent<dusk::NavMeshAgent>();
-        gestor = runtime.find("/Gestor")->getComponent<GestorIA>();
+        animator = runtime.find("/Creature")->getComponent<dusk::Animator>();
+        gestor = runtime.find("/Gestor")->getComponent<GestorIAProbe>();
         frame();
     }
 
@@ -71,7 +75,7 @@ protected:
     }
 
     dusk::PhysicsSystem physics{runtime};
-    GestorIA* gestor = nullptr;
+    GestorIAProbe* gestor = nullptr;
 };
 
 } // namespace aitest

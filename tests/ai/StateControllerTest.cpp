@@ -32,14 +32,14 @@ TEST_F(CreatureTest, SetupAIStartsTheDayOnTheFloorOrOnTheCeilingByDifficulty) {
         EXPECT_EQ(creature->WayPointBase[0]->object().name(), "Home");
 
         creature->playerDetected = creature->golpeando = creature->atacando = creature->investigando = true;
-        anim->calls.clear();
         creature->SetupAI();
 
         EXPECT_EQ(creature->invertido, c.onCeiling);
         EXPECT_EQ(creature->ghoulSit, true) << "entering the pose state sits the creature down";
         EXPECT_EQ(creature->navTunel->activated(), !c.onCeiling);
         EXPECT_EQ(creature->navTunel2->activated(), !c.onCeiling);
-        EXPECT_EQ(anim->calls.front(), c.onCeiling ? "SetCrouched true" : "SetCrouched false");
+        EXPECT_EQ(animator->GetBool("Crouched"), c.onCeiling);
+        EXPECT_EQ(animator->GetBool("Suelo"), !c.onCeiling);
         EXPECT_NEAR(glm::distance(creature->transform().position(), glm::vec3(0, 0, 0)), 0.0f, 0.1f);
         EXPECT_EQ(creature->thisWaypoint->waitTime, 2.0f);
         EXPECT_TRUE(creature->aiActive);
@@ -67,7 +67,6 @@ TEST_F(CreatureTest, EveryTransitionIsEvaluatedAndTheLastRealOneWinsWithBothSide
     startCreature(0, graph);
     creature->SetupAI();
     calls.clear();
-    anim->calls.clear();
 
     frame();
 
@@ -75,7 +74,7 @@ TEST_F(CreatureTest, EveryTransitionIsEvaluatedAndTheLastRealOneWinsWithBothSide
     // chose the sentinel, so the patrol stands.
     EXPECT_EQ(calls, (std::vector<std::string>{"Count", "Always", "InChase", "Never"}));
     EXPECT_EQ(creature->currentState, creature->StPatrol);
-    EXPECT_EQ(anim->calls, (std::vector<std::string>{"Correr", "Andar"}));
+    EXPECT_EQ(stance(), "Walk");
     // The chase music started, then the patrol switched it back.
     EXPECT_EQ(musicStarts("Chase"), 1u);
     EXPECT_EQ(audio.currentMusic(), "Playing");
@@ -88,14 +87,18 @@ TEST_F(CreatureTest, ReenteringTheCurrentStateRestartsItsClockAndRepeatsItsSideE
         {"decision": "Always", "trueState": "Patrol", "falseState": "Remain"}])"));
     creature->SetupAI();
     creature->TransitionToState(creature->StPatrol);
-    anim->calls.clear();
-    frame(20);  // a full second: the 0.5 s wait would have ended without the restarts
+    // A full second: the 0.5 s wait would have ended without the restarts.
+    // Each frame's entry walks the creature again.
+    for (int i = 0; i < 20; ++i) {
+        animator->Play("Pose");
+        frame();
+        EXPECT_EQ(stance(), "Walk") << "frame " << i;
+    }
     EXPECT_EQ(creature->currentState, creature->StPatrol);
     EXPECT_FLOAT_EQ(creature->stateTimeElapsed, 0.0f);
-    EXPECT_EQ(std::count(anim->calls.begin(), anim->calls.end(), "Andar"), 20);
 }
 
-TEST_F(CreatureTest, OnAnOffMeshLinkChaseKeepsTheLinkSpeedAndPatrolStillWalks) {
+TEST_F(CreatureTest, OnAnOffMeshLinkTheChaseIsNotForcedToARunAndPatrolStillWalks) {
     startCreature(0);
     creature->SetupAI();
     agent->setSpeed(8.0f);
@@ -105,7 +108,10 @@ TEST_F(CreatureTest, OnAnOffMeshLinkChaseKeepsTheLinkSpeedAndPatrolStillWalks) {
     frame(3);
 
     creature->TransitionToState(creature->StChase);
-    EXPECT_FLOAT_EQ(agent->speed(), 8.0f);
+    // Only the animation driver's chase pace applies: on the easiest level a walk.
+    ASSERT_NE(creature->enemyStats->walkSpeed, creature->enemyStats->runSpeed);
+    EXPECT_FLOAT_EQ(agent->speed(), creature->enemyStats->walkSpeed);
+    agent->setSpeed(8.0f);
     creature->TransitionToState(creature->StPatrol);
     EXPECT_FLOAT_EQ(agent->speed(), creature->enemyStats->walkSpeed);
 }

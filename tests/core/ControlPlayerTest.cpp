@@ -2,6 +2,7 @@
 
 #include "core/ControlPlayer.h"
 #include "core/CoreComponents.h"
+#include "core/GameGestorLink.h"
 #include "core/InputManager.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/RecordingAudioBackend.h"
@@ -12,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "support/LinkProbe.h"
 #include "support/PhysicsScene.h"
 
 namespace veldrift {
@@ -20,10 +22,8 @@ namespace {
 using dusk::SceneObject;
 
 // The game manager's noise report, counted.
-struct GameGestor : dusk::Component {
-    DUSK_COMPONENT(GameGestor)
-    static void describe(dusk::TypeBuilder<GameGestor>& t) { t.operation("HaceRuido", &GameGestor::HaceRuido); }
-    void HaceRuido() { ++noises; }
+struct NoiseProbe : dusk::test::LinkProbe<GameGestorLink> {
+    void HaceRuido() override { ++noises; }
     int noises = 0;
 };
 
@@ -45,7 +45,7 @@ struct PlayerWorld {
         audio.loadSounds(*dusk::SoundLibrary::parse(kSounds, "test sounds"));
         floor = &scene.solid("Floor", {0, -0.5f, 0}, {40, 1, 40}, floorTag);
         scene.add<InputManager>(scene.object("InputManager"));
-        gestor = &scene.add<GameGestor>(scene.object("GameGestor"));
+        gestor = &scene.add<NoiseProbe>(scene.object("GameGestor"));
         player = &scene.object("Player", {0, kStandingHeight / 2 + kSkin, 0});
         player->setLayer(kPlayerLayer);
         player->setTag("Player");
@@ -85,14 +85,11 @@ struct PlayerWorld {
     float bottom() const { return position().y - cc->height() / 2; }
     std::size_t playsOf(const char* sound) const { return backend.playsOf(sound).size(); }
 
-    dusk::test::PhysicsScene scene{[](dusk::ComponentRegistry& r) {
-        registerCoreComponents(r);
-        r.add<GameGestor>();
-    }};
+    dusk::test::PhysicsScene scene{[](dusk::ComponentRegistry& r) { registerCoreComponents(r); }};
     dusk::RecordingAudioBackend backend;
     dusk::AudioManager audio{backend};
     SceneObject* floor = nullptr;
-    GameGestor* gestor = nullptr;
+    NoiseProbe* gestor = nullptr;
     SceneObject* player = nullptr;
     SceneObject* eyes = nullptr;
     dusk::CharacterController* cc = nullptr;

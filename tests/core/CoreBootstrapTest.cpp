@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/BaseFlashLight.h"
 #include "core/CamController.h"
 #include "core/ControlPlayer.h"
 #include "core/CoreComponents.h"
+#include "core/GameGestorLink.h"
+#include "core/GestorMapa.h"
 #include "core/InputManager.h"
 #include "core/PlayerStart.h"
 #include "core/VelCore.h"
@@ -16,17 +19,37 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneLoadOperation.h"
 #include "platform/scene/SceneLoader.h"
+#include "support/LinkProbe.h"
 
 namespace veldrift {
 namespace {
 
-// A stand-in for the flashlight, which another part of the game provides:
-// it records the calls the core makes.
-struct FlashLight : dusk::Component {
-    DUSK_COMPONENT(FlashLight)
-    static void describe(dusk::TypeBuilder<FlashLight>& t) { t.operation("Escondido", &FlashLight::Escondido); }
-    void Escondido(bool hidden) { calls.push_back(hidden); }
+// The flashlight and the managers the core hands over to, which other
+// parts of the game provide: they record what the core asks of them.
+struct FlashLightProbe : BaseFlashLight {
+    DUSK_COMPONENT_OF(FlashLightProbe, BaseFlashLight)
+    static void describe(dusk::TypeBuilder<FlashLightProbe>&) {}
+    void Escondido(bool hidden) override { calls.push_back(hidden); }
     std::vector<bool> calls;
+};
+
+std::vector<std::string> handOvers;
+
+struct GameGestorProbe : dusk::test::LinkProbe<GameGestorLink> {
+    DUSK_COMPONENT(GameGestorProbe)
+    static void describe(dusk::TypeBuilder<GameGestorProbe>&) {}
+    void CogeReferences() override {
+        // By now the core has created the player and the interaction manager.
+        const bool late = VeliPlayer::Instance() != nullptr && runtime().find("/Interaction") != nullptr;
+        handOvers.push_back(late ? "CogeReferences" : "CogeReferences too early");
+    }
+};
+
+// A map's set-up, found by the base every map's set-up derives from.
+struct HouseProbe : GestorMapa {
+    DUSK_COMPONENT_OF(HouseProbe, GestorMapa)
+    static void describe(dusk::TypeBuilder<HouseProbe>&) {}
+    void InicioCasa() override { handOvers.push_back("InicioCasa"); }
 };
 
 const char* kCoreFields = R"("eventSystemTemplate": "EventSystem", "InteractionTemplate": "Interaction",
@@ -49,7 +72,8 @@ std::string sceneText() {
     "Interaction": { "name": "Interaction" }
   },
   "objects": [
-    { "name": "Camera", "components": [ { "type": "CamController" }, { "type": "FlashLight" } ] },
+    { "name": "Camera", "components": [ { "type": "CamController" }, { "type": "FlashLightProbe" } ] },
+    { "name": "Managers", "components": [ { "type": "GameGestorProbe" }, { "type": "HouseProbe" } ] },
     { "name": "Start", "position": [1, 0, 2], "rotation": [0, 90, 0],
       "components": [ { "type": "PlayerStart", "fields": { "posInicial": "." } } ] },
     { "name": "Basement", "position": [-5, -3, 0], "rotation": [0, 180, 0],
@@ -65,7 +89,10 @@ class CoreBootstrapTest : public ::testing::Test {
 protected:
     void SetUp() override {
         registerCoreComponents(registry);
-        registry.add<FlashLight>();
+        registry.add<FlashLightProbe>();
+        registry.add<GameGestorProbe>();
+        registry.add<HouseProbe>();
+        handOvers.clear();
         dusk::registerPhysicsComponents(registry);
         const auto dir = std::filesystem::path(std::getenv("DUSK_TEST_TMP") ? std::getenv("DUSK_TEST_TMP") : "/tmp");
         std::filesystem::create_directories(dir);
@@ -94,7 +121,8 @@ TEST_F(CoreBootstrapTest, TheCoreCreatesEverythingInOrderOnceAndRefusesASecondCo
     for (const char* name : {"/MenuPausa", "/EventSystem", "/InputManager", "/Player", "/Hud", "/Interaction"}) {
         EXPECT_NE(runtime.find(name), nullptr) << name;
     }
-    // Set-up hooks of managers that are not in this scene are named, in order.
+    // Templates that do not carry what the core sets up are named, in order;
+    // then the game manager and the map's set-up take over, in that order.
     std::vector<std::string> skipped;
     for (const auto& line : log.lines()) {
         if (line.text.find("skipped") != std::string::npos) skipped.push_back(line.text);
@@ -102,9 +130,8 @@ TEST_F(CoreBootstrapTest, TheCoreCreatesEverythingInOrderOnceAndRefusesASecondCo
     EXPECT_EQ(skipped, (std::vector<std::string>{
                            "VelCore:: no VelHud in the scene; initialize skipped",
                            "VelCore:: no InteractionManagerScript in the scene; initialize skipped",
-                           "VelCore:: no GameGestor in the scene; CogeReferences skipped",
-                           "VelCore:: no GestorMapa in the scene; InicioCasa skipped",
                        }));
+    EXPECT_EQ(handOvers, (std::vector<std::string>{"CogeReferences", "InicioCasa"}));
 
     runtime.frame(0.02f);  // scene start: the player goes to the start point, keeping its rotation
     const dusk::Transform& player = VeliPlayer::Instance()->transform();
@@ -132,8 +159,8 @@ TEST_F(CoreBootstrapTest, ReloadAndSotanoPlaceThePlayerAndFreezeIt) {
 TEST_F(CoreBootstrapTest, HidingMovesTheEyesLayerAndTellsTheFlashlight) {
     runtime.frame(0.02f);
     VeliPlayer* p = VeliPlayer::Instance();
-    auto* light = runtime.find("/Camera")->getComponent<FlashLight>();
-    ASSERT_EQ(p->linterna.get(), light);
+    auto* light = runtime.find("/Camera")->getComponent<FlashLightProbe>();
+    ASSERT_EQ(p->linterna.get(), static_cast<BaseFlashLight*>(light));
     p->HidePlayer(true);
     EXPECT_EQ(p->Eyes->object().layer(), 1);
     p->HidePlayer(false);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "core/GestorIALink.h"
 #include "interaction/InteractionComponents.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/RecordingAudioBackend.h"
@@ -21,6 +22,8 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneLoadOperation.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/scene/Transform.h"
+#include "support/LinkProbe.h"
 
 namespace veldrift::test {
 
@@ -32,15 +35,15 @@ struct EventProbe : dusk::Component {
     std::vector<std::string> notes;
 };
 
-// The enemy manager's noise seam.
-struct GestorIA : dusk::Component {
-    DUSK_COMPONENT(GestorIA)
-    static void describe(dusk::TypeBuilder<GestorIA>& t) {
-        t.operation("Investigando", &GestorIA::Investigando).flag("mePuedoEsconde", &GestorIA::mePuedoEsconde);
-    }
-    void Investigando(const std::string& where) { noises.push_back(where); }
+// The enemy manager, which the game does not have yet: the places of the
+// noises it hears, and whether it lets the player hide.
+struct GestorIAProbe : dusk::test::LinkProbe<GestorIALink> {
+    DUSK_COMPONENT(GestorIAProbe)
+    static void describe(dusk::TypeBuilder<GestorIAProbe>&) {}
+    void Investigando(dusk::Transform& quienPos) override { noises.push_back(quienPos.path()); }
+    bool PuedeEsconderse() const override { return mayHide; }
     std::vector<std::string> noises;
-    bool mePuedoEsconde = true;
+    bool mayHide = true;
 };
 
 // A small scene of interactables with real physics, audio that records
@@ -54,7 +57,7 @@ protected:
         registerInteractionComponents(registry);
         dusk::registerPhysicsComponents(registry);
         registry.add<EventProbe>();
-        registry.add<GestorIA>();
+        registry.add<GestorIAProbe>();
         runtime.layers().loadNames(std::filesystem::path(DUSK_CONTENT_DIR) / "physics" / "layers.json");
         runtime.setService(&audio);
         runtime.setSettings(&settings);

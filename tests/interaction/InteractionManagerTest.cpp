@@ -4,6 +4,7 @@
 #include "core/CamController.h"
 #include "core/ControlPlayer.h"
 #include "core/CoreComponents.h"
+#include "core/GameGestorLink.h"
 #include "core/InputManager.h"
 #include "interaction/DejarObjeto.h"
 #include "interaction/InteractableDockScript.h"
@@ -11,7 +12,9 @@
 #include "interaction/InteractablePickupScript.h"
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/InventoryManagerScript.h"
+#include "interaction/ManagerHudLink.h"
 #include "interaction/VelInteraccionActivar.h"
+#include "interaction/VelMenuLink.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderComponents.h"
@@ -20,23 +23,29 @@
 namespace veldrift::test {
 namespace {
 
-// The game manager's message seam, recording the terms it is asked to show.
-struct GameGestor : dusk::Component {
-    DUSK_COMPONENT(GameGestor)
-    static void describe(dusk::TypeBuilder<GameGestor>& t) { t.operation("SacaTexto", &GameGestor::SacaTexto); }
-    void SacaTexto(const std::string& term) { shown.push_back(term); }
+// The game manager and the in-game menu, which the game does not have yet:
+// the terms it is asked to show, and whether the menu is up.
+struct GameGestorProbe : dusk::test::LinkProbe<GameGestorLink> {
+    DUSK_COMPONENT(GameGestorProbe)
+    static void describe(dusk::TypeBuilder<GameGestorProbe>&) {}
+    void SacaTexto(const std::string& term) override { shown.push_back(term); }
     std::vector<std::string> shown;
 };
 
-// The in-game menu's seam.
-struct VelMenu : dusk::Component {
-    DUSK_COMPONENT(VelMenu)
-    static void describe(dusk::TypeBuilder<VelMenu>& t) {
-        t.operation("activateMenu", &VelMenu::activateMenu).operation("deactivateMenu", &VelMenu::deactivateMenu);
-    }
-    void activateMenu() { shown = true; }
-    void deactivateMenu() { shown = false; }
+struct VelMenuProbe : dusk::test::LinkProbe<VelMenuLink> {
+    void activateMenu() override { shown = true; }
+    void deactivateMenu() override { shown = false; }
     bool shown = false;
+};
+
+// The hint icons' manager, which the game does not have yet: the hint
+// objects whose icons it was told to drop.
+struct ManagerHudProbe : dusk::test::LinkProbe<ManagerHudLink> {
+    bool removeHudIcon(dusk::SceneObject& hintObject) override {
+        removed.push_back(hintObject.name());
+        return true;
+    }
+    std::vector<std::string> removed;
 };
 
 // The player on the floor looking along +z from eye height 1.6, with the
@@ -46,7 +55,7 @@ const std::string kRig = R"(
   { "name": "Floor", "layer": 19, "position": [0, -0.5, 0],
     "components": [ { "type": "BoxCollider", "fields": { "size": [20, 1, 20] } } ] },
   { "name": "Input", "components": [ { "type": "InputManager" } ] },
-  { "name": "Messages", "components": [ { "type": "GameGestor" } ] },
+  { "name": "Messages", "components": [ { "type": "GameGestorProbe" } ] },
   { "name": "Player", "layer": 10,
     "components": [ { "type": "CharacterController", "fields": { "height": 1.8, "radius": 0.3, "center": [0, 0.9, 0] } },
                     { "type": "VeliPlayer" }, { "type": "ControlPlayer" } ] },
@@ -69,12 +78,13 @@ std::string pickup(const std::string& name, const std::string& position, const s
            extra + R"( } } ] })";
 }
 
-std::string item(const std::string& name, const std::string& position, const std::string& fields) {
+std::string item(const std::string& name, const std::string& position, const std::string& fields,
+                 const std::string& children = "") {
     return R"({ "name": ")" + name + R"(", "layer": 8, "position": )" + position + R"(,
       "components": [ { "type": "BoxCollider", "fields": { "size": [0.2, 0.2, 0.2] } },
                       { "type": "Rigidbody", "fields": { "isKinematic": true } },
                       { "type": "InteractableInventoryItemScript", "fields": { "interactionDistance": 2.0, )" +
-           fields + R"( } } ] })";
+           fields + R"( } } ], "children": [ )" + children + " ] }";
 }
 
 std::string noteEvent(const std::string& word) {
@@ -100,8 +110,7 @@ protected:
     InteractionManagerTest() {
         registerCoreComponents(registry);
         dusk::registerRenderComponents(registry);
-        registry.add<GameGestor>();
-        registry.add<VelMenu>();
+        registry.add<GameGestorProbe>();
     }
 
     void loadWith(const std::string& objects) {
@@ -128,7 +137,7 @@ protected:
         step();
     }
     int layerOf(const char* path) { return runtime.find(path)->layer(); }
-    const std::vector<std::string>& messages() { return get<GameGestor>("/Messages")->shown; }
+    const std::vector<std::string>& messages() { return get<GameGestorProbe>("/Messages")->shown; }
 };
 
 TEST_F(InteractionManagerTest, TheInteractActionDependsOnTheLookedAtTypeAndTheHand) {
@@ -201,16 +210,19 @@ TEST_F(InteractionManagerTest, ReachIsStrictlyLessThanTheObjectsDistanceAndTheRe
 }
 
 TEST_F(InteractionManagerTest, ItemRequirementsAreCheckedAgainstTheHandAndTheBag) {
-    // Hand or bag: the hand wins and, used up, only the held key goes.
+    // Hand or bag: the hand wins and, used up, only the held key goes, and
+    // its hint icon with it.
     loadWith(activatable(R"("requiereObjetoInventario": true, "requiredItemType": "KeyRoom", "removeOnUse": true)") +
-             ", " + item("Key", "[3, 1, 3]", R"("inventoryItemType": "KeyRoom")") + ", " +
+             ", " + item("Key", "[3, 1, 3]", R"("inventoryItemType": "KeyRoom")", R"({ "name": "Hint" })") + ", " +
              item("Key2", "[4, 1, 3]", R"("inventoryItemType": "KeyRoom")"));
+    auto* icons = runtime.createObject("HintIcons")->addComponent<ManagerHudProbe>();
     manager()->putObjectIntoInventory(get<InteractableInventoryItemScript>("/Key2"), false);
     hold("/Key");
     tap("Interact");
     EXPECT_EQ(notes(), std::vector<std::string>{"opened"});
     EXPECT_EQ(held(), nullptr);
     EXPECT_EQ(bag()->inventoryQuantity(InventoryManagerScript::KeyRoom), 1);
+    EXPECT_EQ(icons->removed, std::vector<std::string>{"Hint"});
 
     // Two needed in the bag, one there: refused, nothing spent.
     loadWith(activatable(R"("requiereObjetoInventario": true, "requiredItemType": "Piedra", "requiredInventoryQuantity": 2,
@@ -293,7 +305,7 @@ TEST_F(InteractionManagerTest, WhileTheCreatureIsOnToThePlayerHidingIsRefusedAbo
         SCOPED_TRACE(level);
         settings.setInt("Dificil", level);
         loadWith(kDock);
-        runtime.createObject("Creature")->addComponent<GestorIA>()->mePuedoEsconde = false;
+        runtime.createObject("Creature")->addComponent<GestorIAProbe>()->mayHide = false;
         tap("Interact");
         EXPECT_EQ(static_cast<bool>(manager()->currentDock), level == 0);
         EXPECT_EQ(messages().empty(), level == 0);
@@ -302,7 +314,7 @@ TEST_F(InteractionManagerTest, WhileTheCreatureIsOnToThePlayerHidingIsRefusedAbo
 
 TEST_F(InteractionManagerTest, TheMenuStopsTheClockAndCutscenesSuspendInputButNotTheRecord) {
     loadWith(pickup("Cup", "[0, 1.6, 1.2]"));
-    VelMenu* menu = runtime.createObject("Menu")->addComponent<VelMenu>();
+    VelMenuProbe* menu = runtime.createObject("Menu")->addComponent<VelMenuProbe>();
     tap("Menu");
     EXPECT_EQ(manager()->currentInteractionState, InteractionManagerScript::IN_MENU);
     EXPECT_TRUE(menu->shown);

@@ -9,7 +9,7 @@ namespace {
 class PickupTest : public InteractionFixture {
 protected:
     void loadCup(const std::string& pickupRepeat, int floorLayer = 18) {
-        load(R"({ "name": "Enemy", "components": [ { "type": "GestorIA" } ] },
+        load(R"({ "name": "Enemy", "components": [ { "type": "GestorIAProbe" } ] },
             { "name": "Floor", "layer": )" +
              std::to_string(floorLayer) + R"(, "components": [ { "type": "BoxCollider", "fields": { "size": [10, 0.2, 10] } } ] },
             { "name": "Cup", "position": [0, 0.4, 0], "components": [
@@ -27,7 +27,7 @@ protected:
         cup->drop();
         step(40);
     }
-    const std::vector<std::string>& noises() { return get<GestorIA>("/Enemy")->noises; }
+    const std::vector<std::string>& noises() { return get<GestorIAProbe>("/Enemy")->noises; }
 
     InteractablePickupScript* cup = nullptr;
     dusk::Rigidbody* body = nullptr;

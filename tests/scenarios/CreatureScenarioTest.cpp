@@ -37,7 +37,7 @@ protected:
     glm::vec3 at() const { return watch.at(); }
     dusk::SceneObject* find(const char* path) { return game.runtime().find(path); }
 
-    Game game{withEar(scenarioOptions("creature-scenario"))};
+    Game game{scenarioOptions("creature-scenario")};
     HouseVisit visit{game, [this](int n) { frames(n); }};
     CreatureWatch watch{game, [this](int n) { frames(n); }};
     StateController* creature = nullptr;

@@ -22,9 +22,9 @@ constexpr float kFrame = 1.0f / CreatureWatch::kFps;
 int main(int argc, char** argv) {
     const std::filesystem::path folder = argc > 1 ? argv[1] : "shots";
     std::filesystem::create_directories(folder);
-    Game game(withEar({.settingsFile = std::filesystem::temp_directory_path() / "duskhouse-creature-shots.json",
-                       .soundDevice = false,
-                       .navCacheFolder = std::filesystem::temp_directory_path() / "duskhouse-shots-navmesh"}));
+    Game game({.settingsFile = std::filesystem::temp_directory_path() / "duskhouse-creature-shots.json",
+               .soundDevice = false,
+               .navCacheFolder = std::filesystem::temp_directory_path() / "duskhouse-shots-navmesh"});
     // On the first level the creature never looks for the player, so it
     // can be watched on its round; the chase comes on the second.
     game.settings().setInt("Dificil", 0);

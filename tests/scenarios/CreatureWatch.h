@@ -6,29 +6,21 @@
 
 #include "Game.h"
 #include "ai/StateController.h"
+#include "core/GestorIALink.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
+#include "support/LinkProbe.h"
 
 // The enemy manager's ear, until the game has its enemy manager: a noise's
 // place goes straight to the creature.
-struct GestorIA : dusk::Component {
-    DUSK_COMPONENT(GestorIA)
-    static void describe(dusk::TypeBuilder<GestorIA>& t) { t.operation("Investigando", &GestorIA::Investigando); }
-    void Investigando(const std::string& where) {
-        heard.push_back(where);
-        dusk::SceneObject* noise = runtime().find(where);
-        dusk::SceneObject* creature = runtime().find("/Ghoul");
-        if (noise != nullptr && creature != nullptr) creature->getComponent<StateController>()->Investiga(noise->transform());
+struct CreatureEar : dusk::test::LinkProbe<GestorIALink> {
+    void Investigando(dusk::Transform& quienPos) override {
+        heard.push_back(quienPos.path());
+        if (auto* creature = runtime().findComponent<StateController>()) creature->Investiga(quienPos);
     }
     std::vector<std::string> heard;
 };
-
-// Game options with the ear's type among the scenes' components.
-inline Game::Options withEar(Game::Options options) {
-    options.moreComponents = [](dusk::ComponentRegistry& registry) { registry.add<GestorIA>(); };
-    return options;
-}
 
 // Follows the test house's creature: where it is, whether it has landed on
 // a network, and frames until something happens. `advance(n)` runs n frames.
@@ -40,7 +32,7 @@ public:
 
     // After the scene is loaded: the ear in the scene and the creature found.
     void begin() {
-        ear = game_.runtime().createObject("GestorIA")->addComponent<GestorIA>();
+        ear = game_.runtime().createObject("GestorIA")->addComponent<CreatureEar>();
         creature = game_.runtime().find("/Ghoul")->getComponent<StateController>();
         agent = creature->agent.get();
     }
@@ -61,7 +53,7 @@ public:
     // Halfway through a jump across a link.
     bool midJump() const { return !agent->enabled() && creature->elapsedTime >= 0.5f * creature->timeDown; }
 
-    GestorIA* ear = nullptr;
+    CreatureEar* ear = nullptr;
     StateController* creature = nullptr;
     dusk::NavMeshAgent* agent = nullptr;
 

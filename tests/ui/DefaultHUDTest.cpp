@@ -1,6 +1,7 @@
 #include "HudTestBase.h"
 
 #include "core/CoreComponents.h"
+#include "interaction/BaseTouchActions.h"
 #include "interaction/InteractionComponents.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -20,9 +21,16 @@ using dusk::ui::Picture;
 
 // The HUD drawing from a record the test owns.
 struct FedHud : DefaultHUD {
-    DUSK_COMPONENT(FedHud)
+    DUSK_COMPONENT_OF(FedHud, DefaultHUD)
     static void describe(dusk::TypeBuilder<FedHud>&) {}
     void feed(const VelHUDData& d) { myHUDData = &d; }
+};
+
+// The touch buttons on the HUD's object, which the game does not have yet.
+struct TouchActionsProbe : BaseTouchActions {
+    void DoOpenMenu() override { ++menuOpenings; }
+    void Sentados(bool) override {}
+    int menuOpenings = 0;
 };
 
 class DefaultHUDTest : public HudTest {
@@ -57,6 +65,16 @@ TEST_F(DefaultHUDTest, StartsWithItsCanvasOffAndTheTextsLookedUp) {
     record.lookedAtType = I::ACTIVATE;
     frame(2);
     EXPECT_EQ(interact(), "Use");
+}
+
+TEST_F(DefaultHUDTest, TheBackKeyOpensTheMenuThroughTheTouchButtons) {
+    auto* touch = hud->object().addComponent<TouchActionsProbe>();
+    runtime.input().pressKey(dusk::KeyCode::Escape);
+    frame();
+    EXPECT_EQ(touch->menuOpenings, 0) << "on release, not on press";
+    runtime.input().releaseKey(dusk::KeyCode::Escape);
+    frame(2);
+    EXPECT_EQ(touch->menuOpenings, 1);
 }
 
 TEST_F(DefaultHUDTest, LabelReticleAndHintsFollowTheRecord) {

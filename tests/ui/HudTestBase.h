@@ -10,7 +10,7 @@
 #include "platform/ui/UiComponents.h"
 #include "ui/HudComponents.h"
 #include "ui/UIHint.h"
-#include "ui/VelHUDData.h"
+#include "interaction/VelHUDData.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@ using I = BaseInteraccion;
 using dusk::ui::Picture;
 
 struct FedMinimalHud : MinimalHUD {
-    DUSK_COMPONENT(FedMinimalHud)
+    DUSK_COMPONENT_OF(FedMinimalHud, MinimalHUD)
     static void describe(dusk::TypeBuilder<FedMinimalHud>&) {}
     void feed(const VelHUDData& d) { myHUDData = &d; }
 };

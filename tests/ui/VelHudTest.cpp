@@ -11,7 +11,7 @@ namespace {
 
 // A HUD variant that keeps what it was shown.
 struct ProbeHud : VelHud {
-    DUSK_COMPONENT(ProbeHud)
+    DUSK_COMPONENT_OF(ProbeHud, VelHud)
     static void describe(dusk::TypeBuilder<ProbeHud>&) {}
     void initialize() override { ++initializations; }
     void InteractionStateChangeTo(int updatedState) override { states.push_back(updatedState); }

@@ -16,10 +16,18 @@ class Transform;
 struct Collision;
 
 // Inside a component class: names the type for scene files and look-ups.
-#define DUSK_COMPONENT(Type)                                 \
-public:                                                      \
-    static constexpr std::string_view kTypeName = #Type;     \
-    std::string_view typeName() const override { return kTypeName; }
+#define DUSK_COMPONENT(Type) DUSK_COMPONENT_OF(Type, ::dusk::Component)
+
+// The same for a class derived from another named component class: a
+// look-up by the base's name (or by any name further up) finds it too.
+#define DUSK_COMPONENT_OF(Type, Base)                                                      \
+public:                                                                                   \
+    static constexpr std::string_view kTypeName = #Type;                                  \
+    std::string_view typeName() const override { return kTypeName; }                     \
+    bool isOfType(std::string_view name) const override {                                 \
+        static_assert(std::is_base_of_v<Base, Type>, #Type " does not derive from " #Base); \
+        return name == kTypeName || Base::isOfType(name);                                  \
+    }
 
 // A behaviour attached to a scene object. The runtime calls the hooks a
 // class overrides: creation (awake), enable/disable, start (once, before the
@@ -28,8 +36,12 @@ class Component : public Lifetime {
 public:
     enum Hook : unsigned { kFixedUpdate = 1u, kUpdate = 2u, kLateUpdate = 4u };
 
+    static constexpr std::string_view kTypeName = "Component";
+
     ~Component() override;
-    virtual std::string_view typeName() const { return "Component"; }
+    virtual std::string_view typeName() const { return kTypeName; }
+    // Whether this component's class or one of its named bases is `name`.
+    virtual bool isOfType(std::string_view name) const { return name == kTypeName; }
 
     virtual void awake() {}
     virtual void onEnable() {}

@@ -16,13 +16,6 @@ const OperationInfo* ComponentType::operation(std::string_view n) const {
     return nullptr;
 }
 
-const FlagInfo* ComponentType::flag(std::string_view n) const {
-    for (const FlagInfo& f : flags) {
-        if (f.name == n) return &f;
-    }
-    return nullptr;
-}
-
 const ComponentType* ComponentRegistry::find(std::string_view name) const {
     for (const auto& t : types_) {
         if (t->name == name) return t.get();

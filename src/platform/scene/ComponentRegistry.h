@@ -27,27 +27,17 @@ struct OperationInfo {
     std::function<void(Component&, const EventArg&)> call;
 };
 
-// A state flag other modules may read or set by name without linking the class.
-struct FlagInfo {
-    std::string name;
-    std::function<bool(const Component&)> read;
-    std::function<void(Component&, bool)> write;
-};
-
 // Everything a scene file may say about one component class: how to create
-// it, its authored fields and the operations events may bind; plus the
-// flags that late-bound callers may read.
+// it, its authored fields and the operations events may bind.
 struct ComponentType {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
     unsigned hooks = 0;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
-    std::vector<FlagInfo> flags;
 
     const FieldInfo* field(std::string_view n) const;
     const OperationInfo* operation(std::string_view n) const;
-    const FlagInfo* flag(std::string_view n) const;
 };
 
 // Handed to a component class's static describe(): declares, in one place,
@@ -94,15 +84,6 @@ public:
     TypeBuilder& operation(std::string name, void (C::*fn)(const std::string&)) {
         return add(std::move(name), ArgKind::String,
                    [fn](Component& c, const EventArg& a) { (static_cast<T&>(c).*fn)(std::get<std::string>(a)); });
-    }
-
-    template <class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& flag(std::string name, bool C::*member) {
-        type_.flags.push_back(FlagInfo{std::move(name),
-                                       [member](const Component& c) { return static_cast<const T&>(c).*member; },
-                                       [member](Component& c, bool v) { static_cast<T&>(c).*member = v; }});
-        return *this;
     }
 
 private:

@@ -18,11 +18,6 @@ bool callOperation(Runtime& runtime, Component& target, std::string_view operati
     return true;
 }
 
-bool callOperation(Runtime& runtime, std::string_view typeName, std::string_view operation, const EventArg& arg) {
-    Component* target = runtime.findComponent(typeName);
-    return target != nullptr && callOperation(runtime, *target, operation, arg);
-}
-
 int callOnObject(Runtime& runtime, SceneObject& object, std::string_view operation, const EventArg& argument) {
     int taken = 0;
     // Index loop: a handler may add components to the object.
@@ -37,26 +32,6 @@ int callOnObject(Runtime& runtime, SceneObject& object, std::string_view operati
         }
     }
     return taken;
-}
-
-bool readFlag(Runtime& runtime, std::string_view typeName, std::string_view flag, bool absent) {
-    const Component* target = runtime.findComponent(typeName);
-    const ComponentType* type = target != nullptr ? runtime.registry().find(target->typeName()) : nullptr;
-    const FlagInfo* info = type != nullptr ? type->flag(flag) : nullptr;
-    return info != nullptr ? info->read(*target) : absent;
-}
-
-bool writeFlag(Runtime& runtime, std::string_view typeName, std::string_view flag, bool value) {
-    Component* target = runtime.findComponent(typeName);
-    return target != nullptr && writeFlag(runtime, *target, flag, value);
-}
-
-bool writeFlag(Runtime& runtime, Component& target, std::string_view flag, bool value) {
-    const ComponentType* type = runtime.registry().find(target.typeName());
-    const FlagInfo* info = type != nullptr ? type->flag(flag) : nullptr;
-    if (info == nullptr) return false;
-    info->write(target, value);
-    return true;
 }
 
 } // namespace dusk

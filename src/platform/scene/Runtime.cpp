@@ -270,13 +270,7 @@ SceneObject* Runtime::find(std::string_view path) const {
 }
 
 Component* Runtime::findComponent(std::string_view typeName) const {
-    for (const Scene* scene : {static_cast<const Scene*>(active_.get()), &persistent_}) {
-        for (const auto& o : scene->objects()) {
-            if (o->destroyRequested()) continue;
-            if (Component* c = o->getComponent(typeName)) return c;
-        }
-    }
-    return nullptr;
+    return firstInScenes([typeName](const SceneObject& o) { return o.getComponent(typeName); });
 }
 
 std::shared_ptr<SceneLoadOperation> Runtime::loadScene(std::string_view name) { return loader_->load(name, false); }

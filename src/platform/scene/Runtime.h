@@ -10,8 +10,10 @@
 #include "platform/input/EngineInput.h"
 #include "platform/scene/Journal.h"
 #include "platform/scene/Layers.h"
+#include "platform/scene/LinkTable.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 
 namespace dusk {
@@ -68,6 +70,12 @@ public:
             if (entry.first == serviceKey<T>()) return static_cast<T*>(entry.second);
         return nullptr;
     }
+    // The scene's managers behind their typed links (see LinkTable).
+    LinkTable& links() { return links_; }
+    template <class Link>
+    Link& link() const {
+        return links_.get<Link>();
+    }
 
     void addSystem(RuntimeSystem* system);
     void removeSystem(RuntimeSystem* system);
@@ -88,7 +96,12 @@ public:
     // Keeps a root object (and its children) alive across scene loads.
     void dontDestroyOnLoad(SceneObject* object);
     SceneObject* find(std::string_view path) const;
-    // First live component whose registered type name matches, in either scene.
+    // The first live component of class T or of a class derived from it, in
+    // either scene; by name, of the named class or one derived from it.
+    template <class T>
+    T* findComponent() const {
+        return firstInScenes([](const SceneObject& o) { return o.getComponent<T>(); });
+    }
     Component* findComponent(std::string_view typeName) const;
 
     // Synchronous scene switch by name (content/scenes/<name>.json). Inside
@@ -116,6 +129,17 @@ private:
         static const char key = 0;
         return &key;
     }
+    // What `get` finds on the first live object that has it, active scene first.
+    template <class Get>
+    auto firstInScenes(Get get) const -> decltype(get(std::declval<const SceneObject&>())) {
+        for (const Scene* scene : {static_cast<const Scene*>(active_.get()), &persistent_}) {
+            for (const auto& o : scene->objects()) {
+                if (o->destroyRequested()) continue;
+                if (auto* found = get(*o)) return found;
+            }
+        }
+        return nullptr;
+    }
 
     void awakeComponent(Component& component);
     void runPendingStarts();
@@ -136,6 +160,7 @@ private:
     Localization* localization_ = nullptr;
     std::vector<RuntimeSystem*> systems_;
     std::vector<std::pair<const void*, void*>> services_;
+    LinkTable links_;
 
     Scene persistent_{*this, "DontDestroyOnLoad"};
     std::unique_ptr<Scene> active_;

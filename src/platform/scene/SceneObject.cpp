@@ -55,7 +55,7 @@ Component* SceneObject::addComponent(std::unique_ptr<Component> component, unsig
 
 Component* SceneObject::getComponent(std::string_view typeName) const {
     for (const auto& c : components_) {
-        if (!c->destroyRequested_ && c->typeName() == typeName) return c.get();
+        if (!c->destroyRequested_ && c->isOfType(typeName)) return c.get();
     }
     return nullptr;
 }

@@ -44,6 +44,8 @@ public:
     T* addComponent(Args&&... args);
     Component* addComponent(std::unique_ptr<Component> component, unsigned hooks);
 
+    // The first component of class T or of a class derived from it; by name,
+    // of the named class or of one derived from it.
     template <class T>
     T* getComponent() const;
     Component* getComponent(std::string_view typeName) const;

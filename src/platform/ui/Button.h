@@ -8,7 +8,7 @@ namespace dusk::ui {
 // A push button: a click (press and release over it) or a submit while it
 // is selected fires onClick, when it is interactable.
 class Button : public Selectable {
-    DUSK_COMPONENT(Button)
+    DUSK_COMPONENT_OF(Button, Selectable)
 public:
     static void describe(TypeBuilder<Button>& t) {
         describeSelectable(t);

@@ -15,7 +15,7 @@ class Text;
 // it (onValueChanged tells its index) and a tap outside closes the list.
 // With localizeOptions the options are terms, shown in the current language.
 class Dropdown : public Selectable {
-    DUSK_COMPONENT(Dropdown)
+    DUSK_COMPONENT_OF(Dropdown, Selectable)
 public:
     static void describe(TypeBuilder<Dropdown>& t);
 

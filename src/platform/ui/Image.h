@@ -17,7 +17,7 @@ enum class FillMethod { Horizontal, Vertical };
 // from the right (or top) with fillOrigin 1: a progress bar. A texture set
 // by code (a downloaded picture) replaces the painted picture.
 class Image : public Graphic {
-    DUSK_COMPONENT(Image)
+    DUSK_COMPONENT_OF(Image, Graphic)
 public:
     static void describe(TypeBuilder<Image>& t);
 

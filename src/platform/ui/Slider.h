@@ -18,7 +18,7 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 // the start to the value and the handle sits at the value; onValueChanged
 // tells each change.
 class Slider : public Selectable {
-    DUSK_COMPONENT(Slider)
+    DUSK_COMPONENT_OF(Slider, Selectable)
 public:
     static void describe(TypeBuilder<Slider>& t);
 

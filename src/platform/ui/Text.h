@@ -20,7 +20,7 @@ enum class TextAlign {
 // follows the element's scale. Wrapping breaks lines between words at the
 // element's width. Labels do not take taps unless raycastTarget is set.
 class Text : public Graphic {
-    DUSK_COMPONENT(Text)
+    DUSK_COMPONENT_OF(Text, Graphic)
 public:
     static void describe(TypeBuilder<Text>& t);
 

@@ -8,7 +8,7 @@ namespace dusk::ui {
 // An on/off control: a click or submit flips it, its check graphic shows
 // while it is on, and onValueChanged tells the new state.
 class Toggle : public Selectable {
-    DUSK_COMPONENT(Toggle)
+    DUSK_COMPONENT_OF(Toggle, Selectable)
 public:
     static void describe(TypeBuilder<Toggle>& t);
 

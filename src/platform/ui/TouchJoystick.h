@@ -19,7 +19,7 @@ namespace dusk::ui {
 // while the thumb is down it is written again at every input poll, over
 // whatever the device layer wrote there.
 class TouchJoystick : public Graphic, public PointerHandler {
-    DUSK_COMPONENT(TouchJoystick)
+    DUSK_COMPONENT_OF(TouchJoystick, Graphic)
 public:
     static void describe(TypeBuilder<TouchJoystick>& t);
 

@@ -7,33 +7,32 @@
 namespace dusk {
 namespace {
 
-struct Manager : Component {
-    DUSK_COMPONENT(Manager)
-    static void describe(TypeBuilder<Manager>& t) {
-        t.operation("Say", &Manager::Say).flag("ready", &Manager::ready);
+struct Speaker : Component {
+    DUSK_COMPONENT(Speaker)
+    static void describe(TypeBuilder<Speaker>& t) {
+        t.operation("Say", &Speaker::Say).operation("Louder", &Speaker::Louder);
     }
     void Say(const std::string& text) { said.push_back(text); }
+    void Louder(float by) { volume += by; }
     std::vector<std::string> said;
-    bool ready = false;
+    float volume = 0.0f;
 };
 
-TEST(OperationCall, ReachesALiveComponentByTypeAndRefusesWhatDoesNotFit) {
+TEST(OperationCall, ReachesARegisteredOperationAndRefusesWhatDoesNotFit) {
     ComponentRegistry registry;
-    registry.add<Manager>();
+    registry.add<Speaker>();
     Runtime runtime{registry};
-    EXPECT_FALSE(callOperation(runtime, "Manager", "Say", std::string("hola")));  // none in the scene
-    EXPECT_TRUE(readFlag(runtime, "Manager", "ready", true));
+    auto* speaker = runtime.createObject("Speaker")->addComponent<Speaker>();
+    EXPECT_TRUE(callOperation(runtime, *speaker, "Say", std::string("hola")));
+    EXPECT_FALSE(callOperation(runtime, *speaker, "Say", 3));  // wrong argument kind
+    EXPECT_FALSE(callOperation(runtime, *speaker, "Shout", std::string("x")));
+    EXPECT_EQ(speaker->said, std::vector<std::string>{"hola"});
 
-    auto* manager = runtime.createObject("Manager")->addComponent<Manager>();
-    EXPECT_TRUE(callOperation(runtime, "Manager", "Say", std::string("hola")));
-    EXPECT_FALSE(callOperation(runtime, "Manager", "Say", 3));         // wrong argument kind
-    EXPECT_FALSE(callOperation(runtime, "Manager", "Shout", std::string("x")));
-    EXPECT_EQ(manager->said, std::vector<std::string>{"hola"});
-
-    EXPECT_FALSE(readFlag(runtime, "Manager", "ready", true));
-    manager->ready = true;
-    EXPECT_TRUE(readFlag(runtime, "Manager", "ready", false));
-    EXPECT_FALSE(readFlag(runtime, "Manager", "missing", false));
+    // On a whole object a whole number also reaches a float operation.
+    EXPECT_EQ(callOnObject(runtime, speaker->object(), "Louder", 2), 1);
+    EXPECT_FLOAT_EQ(speaker->volume, 2.0f);
+    speaker->setEnabled(false);
+    EXPECT_EQ(callOnObject(runtime, speaker->object(), "Louder", 2), 0);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 
 // Notes selections so the select / deselect order can be checked.
 class NotingButton : public Button {
-    DUSK_COMPONENT(NotingButton)
+    DUSK_COMPONENT_OF(NotingButton, Button)
 public:
     static void describe(TypeBuilder<NotingButton>&) {}
     static inline std::vector<std::string>* journal = nullptr;

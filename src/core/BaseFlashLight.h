@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+// The player's flashlight (FlashLight) as the player's root sees it: hiding
+// switches it off and makes it unusable until the player comes out.
+class BaseFlashLight : public dusk::Component {
+    DUSK_COMPONENT(BaseFlashLight)
+public:
+    virtual void Escondido(bool hide) = 0;
+};
