@@ -2,7 +2,6 @@
 // and the bag.
 
 #include "core/CamController.h"
-#include "core/GameGestorLink.h"
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractablePickupScript.h"
 #include "interaction/InteractionLayers.h"
@@ -148,14 +147,18 @@ bool InteractionManagerScript::SePuedeTirar() {
 
 void InteractionManagerScript::MostrarNoPuedes() {
     dusk::Log::message("no lanzar");
-    runtime().link<GameGestorLink>().SacaTexto("nolaunch");
+    showMessage("nolaunch");
 }
 
 void InteractionManagerScript::putObjectIntoInventory(InteractableInventoryItemScript* item, bool /*playSound*/) {
     if (item == nullptr || !inventoryManager) return;
-    dusk::SceneObject& o = item->object();
-    dusk::events::itemStored(runtime().journal(), o.name());
-    if (inventoryManager->addInventoryItem(item)) {
+    dusk::events::itemStored(runtime().journal(), item->object().name());
+    storeInBag(*item);
+}
+
+void InteractionManagerScript::storeInBag(InteractableInventoryItemScript& item) {
+    dusk::SceneObject& o = item.object();
+    if (inventoryManager->addInventoryItem(&item)) {
         setKinematic(o, true);
         setTriggers(o, true);
         if (dusk::Transform* storage = interactionInventoryLocation.get()) {
@@ -173,8 +176,9 @@ void InteractionManagerScript::putObjectIntoInventory(InteractableInventoryItemS
 // An item the bag gave out that can go neither into the world nor into the
 // hand goes back into the bag, so nothing is ever lost.
 void InteractionManagerScript::returnToInventory(InteractableInventoryItemScript& item) {
+    if (!inventoryManager) return;
     item.object().setActive(true);
-    putObjectIntoInventory(&item, false);
+    storeInBag(item);
 }
 
 void InteractionManagerScript::dropObjectFromInventory(InteractableInventoryItemScript* itemToDrop) {

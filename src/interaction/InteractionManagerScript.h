@@ -153,7 +153,10 @@ private:
     void carryHeldObject();
     bool SePuedeTirar();
     void MostrarNoPuedes();
+    void showMessage(const std::string& term);
     void returnToInventory(InteractableInventoryItemScript& item);
+    // Into the bag without a word to the journal (an item that never left it).
+    void storeInBag(InteractableInventoryItemScript& item);
 
     ControlPlayer* playerController() const;
     eInteractionType lookedAtType() const;

@@ -339,6 +339,8 @@ TEST_F(InteractionManagerTest, AnItemTheBagGivesOutThatCannotBeThrownGoesBackInt
     loadWith(R"({ "name": "Wall", "layer": 0, "position": [0, 1.6, 0.4],
                   "components": [ { "type": "BoxCollider", "fields": { "size": [4, 4, 0.1] } } ] }, )" +
              item("Key", "[3, 1, 3]", R"("inventoryItemType": "KeyOxido", "canBeDropped": true)"));
+    std::vector<std::string> journaled;
+    runtime.journal().listen([&](const dusk::Journal::Event& e) { journaled.push_back(e.dump()); });
     manager()->putObjectIntoInventory(get<InteractableInventoryItemScript>("/Key"), false);
     const int id = runtime.find("/Cam/Storage/Key")->instanceId();
     bag()->dropItemFromInventory(id);
@@ -346,6 +348,10 @@ TEST_F(InteractionManagerTest, AnItemTheBagGivesOutThatCannotBeThrownGoesBackInt
     EXPECT_EQ(bag()->inventoryQuantity(InventoryManagerScript::KeyOxido), 1);
     EXPECT_FALSE(runtime.find("/Cam/Storage/Key")->activeSelf());
     EXPECT_EQ(messages(), std::vector<std::string>{"nolaunch"});
+    // Stored, then refused: it never left the bag, so it is not stored again.
+    ASSERT_EQ(journaled.size(), 2u);
+    EXPECT_NE(journaled[0].find(R"("event":"item_stored","item":"Key")"), std::string::npos);
+    EXPECT_NE(journaled[1].find(R"("event":"message","term":"nolaunch")"), std::string::npos);
 }
 
 } // namespace
