@@ -4,7 +4,7 @@
 
 // What the rest of the game asks of the game manager (GameGestor), which
 // provides itself as this link (dusk::LinkTable). Without one, messages are
-// not shown and noises are not reported.
+// not shown, noises are not reported and deaths end nothing.
 class GameGestorLink {
 public:
     virtual ~GameGestorLink() = default;
@@ -15,4 +15,20 @@ public:
     virtual void SacaTexto(const std::string& term) { (void)term; }
     // The player made a noise the creature may hear.
     virtual void HaceRuido() {}
+    // The player has died: the next day, the continue offer or game over.
+    virtual void Muerto() {}
+    // The difficulty level 0..3 the game is played at.
+    virtual int Dificultad() const { return 0; }
+
+    // A cinematic takes over (HUD and controls off), as the kill does.
+    virtual void prevCinematica() {}
+    // The full-screen black: fade to it, or back from it.
+    virtual void FadeNegro() {}
+    virtual void QuitaFade() {}
+    // The HUD's icon row shown or hidden.
+    virtual void MuestraIconos(bool mostrar) { (void)mostrar; }
+    // The creature was shot down: only the bad ending remains.
+    virtual void MarcaFinalMalo() {}
+    // Set by the creature's revive routine.
+    virtual void PermiteCambiarAudio() {}
 };

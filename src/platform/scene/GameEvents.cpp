@@ -16,6 +16,28 @@ void itemTaken(Journal& journal, std::string_view item) { record(journal, "item_
 void itemStored(Journal& journal, std::string_view item) { record(journal, "item_stored", "item", item); }
 void message(Journal& journal, std::string_view term) { record(journal, "message", "term", term); }
 
+void dayStarted(Journal& journal, int day, int difficulty) {
+    if (journal.recording()) journal.record("day_started", {{"day", day}, {"difficulty", difficulty}});
+}
+
+void playerDied(Journal& journal, int day) {
+    if (journal.recording()) journal.record("player_died", {{"day", day}});
+}
+
+void continueOffered(Journal& journal, int day) {
+    if (journal.recording()) journal.record("continue_offered", {{"day", day}});
+}
+
+void gameOver(Journal& journal, std::string_view ending) { record(journal, "game_over", "ending", ending); }
+
+void creatureHeard(Journal& journal, float x, float y, float z) {
+    if (journal.recording()) journal.record("creature_heard", {{"x", x}, {"y", y}, {"z", z}});
+}
+
+void playerHidden(Journal& journal, bool hidden) {
+    if (journal.recording()) journal.record("player_hidden", {{"hidden", hidden}});
+}
+
 void itemUsed(Journal& journal, std::string_view item, std::string_view target) {
     if (journal.recording()) journal.record("item_used", {{"item", item}, {"target", target}});
 }

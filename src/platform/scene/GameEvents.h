@@ -23,5 +23,17 @@ void itemStored(Journal& journal, std::string_view item);
 void itemUsed(Journal& journal, std::string_view item, std::string_view target);
 // A message was shown to the player, by its text's term.
 void message(Journal& journal, std::string_view term);
+// A day began (play handed to the player), at this difficulty.
+void dayStarted(Journal& journal, int day, int difficulty);
+// The player died on this day.
+void playerDied(Journal& journal, int day);
+// A death on this day offers a continue.
+void continueOffered(Journal& journal, int day);
+// The game ended: "gameover", "good", "bad" or "hard".
+void gameOver(Journal& journal, std::string_view ending);
+// The creature heard a noise there and comes to look.
+void creatureHeard(Journal& journal, float x, float y, float z);
+// The player went into hiding (true) or came out (false).
+void playerHidden(Journal& journal, bool hidden);
 
 } // namespace dusk::events
