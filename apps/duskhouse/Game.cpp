@@ -1,6 +1,5 @@
 #include "Game.h"
 
-#include "DayStartStandIn.h"
 #include "ai/AiComponents.h"
 #include "ai/CreatureKinds.h"
 #include "core/CoreComponents.h"
@@ -37,7 +36,6 @@ Game::Game(const Options& options) {
     dusk::registerAnimComponents(registry_);
     dusk::registerRenderComponents(registry_);
     dusk::registerPhysicsComponents(registry_);
-    registry_.add<DayStartStandIn>();
     const std::filesystem::path content = dusk::SceneLoader::contentRoot();
     settings_ = options.settingsFile.empty() ? std::make_unique<dusk::SettingsStore>()
                                              : std::make_unique<dusk::SettingsStore>(options.settingsFile);

@@ -40,18 +40,26 @@ bool PlayerWalker::feet(glm::vec3& out) const {
     return true;
 }
 
-bool PlayerWalker::plan(const glm::vec3& from) {
+// The navigation world, when the target lies on its floor; null, with why, otherwise.
+const dusk::NavWorld* PlayerWalker::floor() {
     const dusk::NavSystem* nav = runtime_.service<dusk::NavSystem>();
     const dusk::NavWorld* world = nav != nullptr ? nav->world() : nullptr;
     if (world == nullptr) {
         why_ = "the scene has no navigation mesh";
-        return false;
+        return nullptr;
     }
     dusk::NavPoint onMesh;
     if (!world->samplePosition(target_, 0.5f, onMesh, dusk::kNavAreaFloor)) {
         why_ = describe(target_) + " is not on the floor's navigation mesh";
-        return false;
+        return nullptr;
     }
+    return world;
+}
+
+bool PlayerWalker::plan(const glm::vec3& from) {
+    const dusk::NavWorld* world = floor();
+    if (world == nullptr) return false;
+    dusk::NavPoint onMesh;
     dusk::NavPath path;
     if (world->findPath(from, target_, path, dusk::kNavAreaFloor) != dusk::NavPathStatus::Complete ||
         flatDistance(path.corners.back(), target_) > 0.5f) {
@@ -79,6 +87,7 @@ PlayerWalker::Progress PlayerWalker::step() {
         why_ = "there is no player in the scene";
         return Progress::Unreachable;
     }
+    if (plannedAt_ < 0.0 && floor() == nullptr) return Progress::Unreachable;
     if (!view->canLook) {
         stop();  // play has not been handed to the player yet (or a cutscene holds it)
         return Progress::Walking;

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 namespace dusk {
+class NavWorld;
 class Runtime;
 }
 
@@ -33,6 +34,7 @@ private:
     static constexpr float kCornerDistance = 0.25f;  // a corner counts as passed
     static constexpr float kReplanSeconds = 1.0f;
 
+    const dusk::NavWorld* floor();
     bool plan(const glm::vec3& feet);
     bool feet(glm::vec3& out) const;
 

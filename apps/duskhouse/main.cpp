@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "DayStartStandIn.h"
+#include "PlayerView.h"
 #include "Game.h"
 #include "GameWindow.h"
 #include "PlayScript.h"
@@ -165,7 +165,7 @@ int runWindowed(const Arguments& args, std::optional<PlayScript> script) {
     if (!prepare(game, args, runner.get()) || !game.loadScene(args.scene)) return 1;
     if (args.hasView) {
         game.runtime().frame(0.0f); // the scene's start-up places the player first
-        DayStartStandIn::placeView(game.runtime(), {args.view[0], args.view[1], args.view[2]}, args.view[3], args.view[4]);
+        placePlayerView(game.runtime(), {args.view[0], args.view[1], args.view[2]}, args.view[3], args.view[4]);
     }
     const int status = window->run(args.frames < 0 ? 0 : args.frames, args.frameTime, args.screenshot);
     return runner && runner->finished() ? runner->exitCode() : status;

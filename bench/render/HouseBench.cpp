@@ -2,7 +2,7 @@
 // logic, physics and the GL frame under whatever driver the display offers,
 // llvmpipe here), and the CPU cost of turning the scene's render components
 // into a frame's sorted draw list.
-#include "DayStartStandIn.h"
+#include "PlayerView.h"
 #include "Game.h"
 #include "platform/render/MeshCache.h"
 #include "platform/render/MeshRenderer.h"
@@ -27,7 +27,7 @@ using namespace dusk;
 // The hall from the front door, looking down the corridor past the open doors.
 void startInTheHall(Game& game) {
     game.runtime().frame(0.0f);
-    DayStartStandIn::placeView(game.runtime(), {0.0f, 0.0f, 0.2f}, 0.0f, 6.0f);
+    placePlayerView(game.runtime(), {0.0f, 0.0f, 0.2f}, 0.0f, 6.0f);
     for (int i = 0; i < 5; ++i) game.runtime().frame(1.0f / 60.0f);
 }
 

@@ -3,9 +3,11 @@
 #include "core/CamController.h"
 #include "core/ControlPlayer.h"
 #include "core/DraggingZone.h"
+#include "core/Escondite.h"
 #include "core/InputManager.h"
 #include "core/LerpCamera.h"
 #include "core/PlayerStart.h"
+#include "core/Salud.h"
 #include "core/VelCore.h"
 #include "core/VelEventSystem.h"
 #include "core/VeliPlayer.h"
@@ -20,4 +22,6 @@ void registerCoreComponents(dusk::ComponentRegistry& registry) {
     registry.add<LerpCamera>();
     registry.add<DraggingZone>();
     registry.add<veldrift::ControlPlayer>();
+    registry.add<veldrift::Salud>();
+    registry.add<veldrift::Escondite>();
 }

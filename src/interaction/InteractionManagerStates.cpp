@@ -12,7 +12,6 @@
 #include "platform/base/Log.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/GameEvents.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
@@ -133,11 +132,8 @@ void InteractionManagerScript::restorePreviousMouseSensitivity(bool smoothTransi
 
 // ------------------------------------------------------------------- docking
 
-// Messages go to the game manager's message line, and to the journal.
-void InteractionManagerScript::showMessage(const std::string& term) {
-    dusk::events::message(runtime().journal(), term);
-    runtime().link<GameGestorLink>().SacaTexto(term);
-}
+// Messages go to the game manager's message line.
+void InteractionManagerScript::showMessage(const std::string& term) { runtime().link<GameGestorLink>().SacaTexto(term); }
 
 void InteractionManagerScript::DockPlayer(InteractableDockScript& dock) {
     if (dificil > 0 && !runtime().link<GestorIALink>().PuedeEsconderse()) {

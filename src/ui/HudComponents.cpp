@@ -1,6 +1,7 @@
 #include "ui/HudComponents.h"
 
 #include "ui/DefaultHUD.h"
+#include "ui/MenuHUD.h"
 #include "ui/MinimalHUD.h"
 #include "ui/UIEffects.h"
 #include "ui/UIHint.h"
@@ -8,6 +9,7 @@
 void registerHudComponents(dusk::ComponentRegistry& registry) {
     registry.add<veldrift::UIHint>();
     registry.add<UIEffects>();
+    registry.add<MenuHUD>();
     registry.add<veldrift::DefaultHUD>();
     registry.add<veldrift::MinimalHUD>();
 }

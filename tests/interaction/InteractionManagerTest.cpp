@@ -349,9 +349,8 @@ TEST_F(InteractionManagerTest, AnItemTheBagGivesOutThatCannotBeThrownGoesBackInt
     EXPECT_FALSE(runtime.find("/Cam/Storage/Key")->activeSelf());
     EXPECT_EQ(messages(), std::vector<std::string>{"nolaunch"});
     // Stored, then refused: it never left the bag, so it is not stored again.
-    ASSERT_EQ(journaled.size(), 2u);
+    ASSERT_EQ(journaled.size(), 1u);
     EXPECT_NE(journaled[0].find(R"("event":"item_stored","item":"Key")"), std::string::npos);
-    EXPECT_NE(journaled[1].find(R"("event":"message","term":"nolaunch")"), std::string::npos);
 }
 
 } // namespace

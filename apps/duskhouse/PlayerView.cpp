@@ -1,18 +1,13 @@
-#include "DayStartStandIn.h"
+#include "PlayerView.h"
 
-#include "ai/StateController.h"
 #include "core/CamController.h"
-#include "core/GameGestorLink.h"
-#include "interaction/InteractionManagerScript.h"
 #include "platform/base/MathUtil.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Canvas.h"
-#include "ui/VelHud.h"
 
-void DayStartStandIn::placeView(dusk::Runtime& runtime, const glm::vec3& feet, float yaw, float pitch) {
+void placePlayerView(dusk::Runtime& runtime, const glm::vec3& feet, float yaw, float pitch) {
     for (const auto& o : runtime.activeScene().objects()) {
         if (!o->compareTag("Player") || o->transform().parent() != nullptr) continue;
         // The root may sit above the feet (a capsule's centre): keep that offset.
@@ -28,17 +23,4 @@ void DayStartStandIn::placeView(dusk::Runtime& runtime, const glm::vec3& feet, f
     } else if (auto* world = runtime.service<dusk::RenderWorld>(); world != nullptr && !world->camerasByDepth().empty()) {
         world->camerasByDepth().front()->transform().setRotation(look);
     }
-}
-
-void DayStartStandIn::start() {
-    if (runtime().links().provided<GameGestorLink>()) return;
-    if (auto* cam = veldrift::CamController::Instance()) cam->canLook = true;
-    // The HUD sets itself up with its canvas off, for the day's start to show.
-    if (veldrift::VelHud* hud = veldrift::VelHud::Instance()) {
-        hud->initialize();
-        if (auto* canvas = hud->getComponent<dusk::ui::Canvas>()) canvas->setEnabled(true);
-    }
-    if (auto* interaction = veldrift::InteractionManagerScript::Instance()) interaction->EndCutscene(false);
-    // The enemy manager's day start: the creature goes home and wakes.
-    if (auto* creature = runtime().findComponent<StateController>()) creature->SetupAI();
 }
