@@ -155,6 +155,57 @@ def table(name, at, w, d, h=0.76, material="TableWood", yaw=0):
     return group(name, at, [top] + legs + [body], [0, yaw, 0] if yaw else None)
 
 
+def hiding_place(inside, look, hint, leave):
+    """A dock the player hides in: the creature loses a player who gets in unseen.
+
+    `inside` is where the player's root goes (the player does not move while
+    docked, so the furniture round it is no obstacle), `look` what the view
+    turns to; both relative to the dock's own object."""
+    def call(operation):
+        return {"target": ".", "component": "Escondite", "operation": operation}
+    return [
+        {"type": "InteractableDockScript", "fields": {
+            "myDockTransform": "Inside", "myFocusTransform": "Look", "dockedViewLimits": [50, 30],
+            "canInteractWithWhileHoldingObject": False, "dockHintText": hint, "unDockHintText": leave,
+            "interactionString": hint,
+            "DockFinishedEvent": [call("EscondePlayer"), call("PuedeMirar")],
+            "UnDockStartedEvent": [call("LiberaPlayer")]}},
+        {"type": "Escondite"},
+    ], [{"name": "Inside", "position": [r(c) for c in inside]}, {"name": "Look", "position": [r(c) for c in look]}]
+
+
+def wardrobe(name, at, w, d, h, material):
+    """A wardrobe with a gap between its doors, facing -x, that the player can climb into."""
+    t = 0.03
+    panels = [
+        solid("Back", (w / 2 - t / 2, h / 2, 0), (t, h, d), material, "Furniture"),
+        solid("SideL", (0, h / 2, -d / 2 + t / 2), (w, h, t), material, "Furniture"),
+        solid("SideR", (0, h / 2, d / 2 - t / 2), (w, h, t), material, "Furniture"),
+        solid("Roof", (0, h - t / 2, 0), (w, t, d), material, "Furniture"),
+        solid("Base", (0, 0.05, 0), (w, 0.1, d), material, "Furniture"),
+        solid("DoorL", (-w / 2 + t / 2, h / 2, -d / 4 - 0.02), (t, h - 0.04, d / 2 - 0.05), material, "Furniture",
+              collider=False),
+        solid("DoorR", (-w / 2 + t / 2, h / 2, d / 4 + 0.02), (t, h - 0.04, d / 2 - 0.05), material, "Furniture",
+              collider=False),
+        shape("KnobL", (-w / 2 - 0.02, h * 0.52, -0.07), "Cylinder", (0.03, 0.03, 0), "Brass", rotation=[0, 0, 90]),
+        shape("KnobR", (-w / 2 - 0.02, h * 0.52, 0.07), "Cylinder", (0.03, 0.03, 0), "Brass", rotation=[0, 0, 90]),
+    ]
+    # The player's root stands in the middle; the view turns out through the doors.
+    comps, points = hiding_place((w / 2 - 0.01, 0.9 - h / 2, 0), (-1.6, 0.05, 0), "hideWardrobe", "leaveHiding")
+    front = {"name": "Front", "layer": "Mecanismos", "position": [r(-w / 2 + 0.01), r(h / 2), 0],
+             "components": [{"type": "BoxCollider", "fields": {"size": [0.04, r(h - 0.1), r(d - 0.06)]}}] + comps,
+             "children": points}
+    return group(name, at, panels + [front])
+
+
+def under_bed():
+    """The space under the bed, entered from its long side (+x in the bed's own frame)."""
+    comps, points = hiding_place((-0.6, -0.33, 0.1), (2.24, -0.15, 0.1), "hideBed", "leaveHiding")
+    return {"name": "Under", "layer": "Mecanismos", "position": [0.76, 0.25, 0],
+            "components": [{"type": "BoxCollider", "fields": {"size": [0.04, 0.36, 1.8]}}] + comps,
+            "children": points}
+
+
 def chair(name, at, yaw):
     return {"template": "Chair", "name": name, "position": [r(c) for c in at], "rotation": [0, yaw, 0]}
 
@@ -284,13 +335,15 @@ pieces += [
     chair("DeskChair", (-4.7, G, 1.2), -90),
     shape("DeskLamp", (-5.4, G + 1.05, 0.6), "Cylinder", (0.12, 0.3, 0), "Brass"),
     solid("Paper", (-5.2, G + 0.94, 1.2), (0.3, 0.004, 0.22), "Paper", "Furniture", collider=False),
+    # A bed on legs, with room beneath it to hide in.
     group("Bed", (-3.0, G, 3.9), [
-        solid("Frame", (0, 0.25, 0), (1.5, 0.5, 2.0), "DarkWood", "Furniture"),
-        solid("Mattress", (0, 0.55, 0.05), (1.4, 0.14, 1.85), "Linen", "Furniture", collider=False),
+        solid("Frame", (0, 0.52, 0), (1.5, 0.16, 2.0), "DarkWood", "Furniture"),
+        solid("Mattress", (0, 0.67, 0.05), (1.4, 0.14, 1.85), "Linen", "Furniture", collider=False),
         solid("Head", (0, 0.75, 0.98), (1.5, 1.0, 0.06), "DarkWood", "Furniture"),
-        solid("Blanket", (0, 0.63, -0.3), (1.46, 0.04, 1.2), "RugRed", "Furniture", collider=False),
-    ], [0, 90, 0]),
-    solid("Wardrobe", (-1.65, G + 1.05, -1.3), (0.6, 2.1, 1.1), "DarkWood", "Furniture"),
+        solid("Blanket", (0, 0.75, -0.3), (1.46, 0.04, 1.2), "RugRed", "Furniture", collider=False),
+    ] + [solid(f"Leg{i}", (sx * 0.7, 0.22, sz * 0.94), (0.07, 0.44, 0.07), "DarkWood", "Furniture")
+         for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])] + [under_bed()], [0, 90, 0]),
+    wardrobe("Wardrobe", (-1.65, G, -1.3), 0.6, 1.1, 2.1, "DarkWood"),
     solid("Tub", (-4.8, G + 0.3, 9.2), (1.7, 0.6, 0.8), "Porcelain", "Furniture"),
     solid("TubWater", (-4.8, G + 0.55, 9.2), (1.5, 0.02, 0.6), "DarkWater", "Furniture", collider=False),
     solid("Basin", (-2.0, G + 0.85, 9.7), (0.6, 0.15, 0.45), "Porcelain", "Furniture"),
