@@ -62,11 +62,11 @@ void StateController::describe(dusk::TypeBuilder<StateController>& t) {
         .operation("AttackActivado", &StateController::AttackActivado)
         .operation("DetenteAgent", &StateController::DetenteAgent)
         .operation("PlayerInCrouch", &StateController::PlayerInCrouch)
-        .operation("Disparado", &StateController::Disparado)
         .operation("Viajando", &StateController::Viajando)
         .operation("AbrePuerta", &StateController::AbrePuerta)
         .operation("ReactivaAbrir", &StateController::ReactivaAbrir)
         .operation("CheckStuck", &StateController::CheckStuck);
+    describeRagdoll(t);
 }
 
 void StateController::awake() {
@@ -285,13 +285,6 @@ float StateController::GetDistancePlayer(const glm::vec3& transfom1, const glm::
     return glm::length(glm::vec2(transfom1.x - transform2.x, transfom1.z - transform2.z));
 }
 
-void StateController::Disparado() {
-    if (hasFiredOne) return;
-    hasFiredOne = true;
-    DetenteAgent();
-    ActRagDoll();
-}
-
 void StateController::onTriggerEnter(dusk::Collider& other) {
     if (!other.object().compareTag("Mesa")) return;
     dusk::Log::message("Estamos aun mesa");
@@ -308,8 +301,6 @@ void StateController::onTriggerExit(dusk::Collider& other) {
 }
 
 void StateController::DaleKill() { skippedOnce("DaleKill", warnedKill_); }
-
-void StateController::ActRagDoll() { skippedOnce("ActRagDoll", warnedRagdoll_); }
 
 void StateController::skippedOnce(const char* operation, bool& warned) {
     if (warned) return;

@@ -9,6 +9,7 @@
 #include "ai/AiGraphRef.h"
 #include "ai/CurveDefaults.h"
 #include "ai/EnemyStats.h"
+#include "ai/RagDollElement.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavTypes.h"
@@ -22,6 +23,7 @@ class WayPoint;
 
 namespace dusk {
 class Animator;
+class BoxCollider;
 class OffMeshLink;
 }
 
@@ -61,11 +63,9 @@ public:
     void DetenteAgent();
     void PlayerInCrouch(bool isSit);
     float GetDistancePlayer(const glm::vec3& transfom1, const glm::vec3& transform2) const;
-    void Disparado();
-    // The kill and the ragdoll, which later parts of the creature add; until
-    // then each says once that it is skipped.
+    // The kill, which a later part of the creature adds; until then it says
+    // once that it is skipped.
     void DaleKill();
-    void ActRagDoll();
 
     // Moving between the networks, paths, doors and getting unstuck.
     void Viajando();
@@ -153,6 +153,16 @@ public:
     bool estaEnMesa = false;
     bool stucked = false;
 
+    // Shot down and back up (StateControllerRagdoll.cpp). The bodies on the
+    // bones are kinematic while the clips move them and fall limp when shot.
+    void Disparado();
+    void ActRagDoll();
+    void SetKinematic(bool newValue);
+    std::vector<RagDollElement> ragdollJoints;
+    dusk::Ref<dusk::BoxCollider> trapoBox;
+    dusk::Ref<dusk::SceneObject> blockTRapo;
+    bool cogidoTrapo = false;
+
 private:
     void bindGraph();
     void setCurrentState(State* next);
@@ -171,7 +181,8 @@ private:
     dusk::Routine recoverFromStuck();
     bool movingForStuck() const;
     void playAtCreature(const char* sound);
+    static void describeRagdoll(dusk::TypeBuilder<StateController>& t);
+    dusk::Routine Revivir();
 
     bool warnedKill_ = false;
-    bool warnedRagdoll_ = false;
 };

@@ -14,6 +14,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavComponents.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/PhysicsComponents.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/Runtime.h"
@@ -34,6 +35,7 @@ protected:
         dusk::registerRenderComponents(registry);
         dusk::registerAnimComponents(registry);
         registerNavComponents(registry);
+        dusk::registerPhysicsComponents(registry);
         registerAiComponents(registry);
         const std::filesystem::path content = DUSK_CONTENT_DIR;
         runtime.layers().loadNames(content / "physics" / "layers.json");

@@ -6,6 +6,7 @@
 
 #include "CreatureStage.h"
 #include "ai/AnimController.h"
+#include "ai/StateController.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/MathUtil.h"
 
@@ -15,8 +16,8 @@ namespace {
 
 // A bare room of the house's materials, night light, and the creature.
 const char* const kRoom = R"({ "scene": "creature-room", "include": [ "templates/creature.json" ], "objects": [
-  { "name": "Floor", "position": [0, -0.1, 0], "components": [ { "type": "MeshFilter", "fields": { "size": [8, 0.2, 8] } },
-      { "type": "MeshRenderer", "fields": { "material": "FloorBoards" } } ] },
+  { "name": "Floor", "position": [0, -0.1, 0], "layer": "Floor", "components": [ { "type": "MeshFilter", "fields": { "size": [8, 0.2, 8] } },
+      { "type": "MeshRenderer", "fields": { "material": "FloorBoards" } }, { "type": "BoxCollider", "fields": { "size": [8, 0.2, 8] } } ] },
   { "name": "Ceiling", "position": [0, 2.875, 0], "components": [ { "type": "MeshFilter", "fields": { "size": [8, 0.15, 8] } },
       { "type": "MeshRenderer", "fields": { "material": "Ceiling" } } ] },
   { "name": "Back", "position": [0, 1.4, 3.5], "components": [ { "type": "MeshFilter", "fields": { "size": [8, 2.8, 0.2] } },
@@ -31,7 +32,9 @@ const char* const kRoom = R"({ "scene": "creature-room", "include": [ "templates
   { "name": "Eye", "components": [ { "type": "Camera", "fields": { "fieldOfView": 60, "nearClipPlane": 0.05 } } ],
     "children": [ { "name": "Flashlight", "position": [0.2, -0.15, 0], "components": [ { "type": "Light", "fields": {
       "type": "Spot", "colour": [1.0, 0.93, 0.8], "intensity": 2.2, "range": 9, "spotAngle": 46 } } ] } ] },
-  { "template": "Creature" }
+  { "template": "Creature", "components": [ { "type": "StateController", "fields": {
+      "trapoBox": "Hips/Chest/Trapo", "blockTRapo": "BlockTrapo", "ragdollJoints": [
+        { "rb": "Hips" }, { "rb": "Hips/Chest" }, { "rb": "Hips/Chest/Neck" }, { "rb": "Hips/Chest/ArmL" }, { "rb": "Hips/Chest/ArmL/Elbow" }, { "rb": "Hips/Chest/ArmR" }, { "rb": "Hips/Chest/ArmR/Elbow" }, { "rb": "Hips/LegL" }, { "rb": "Hips/LegL/Knee" }, { "rb": "Hips/LegR" }, { "rb": "Hips/LegR/Knee" } ] } } ] }
 ] })";
 
 } // namespace
@@ -88,5 +91,11 @@ int main(int argc, char** argv) {
     ok = ok && shoot("creature-attack-rear", {0.3f, 1.6f, -1.6f}, {0.0f, 1.0f, 0.8f});
     frames(10, 0.05f);  // thrown forward at the one looking
     ok = ok && shoot("creature-attack-lunge", {0.2f, 1.5f, -1.3f}, {0.0f, 0.8f, 0.5f});
+    // Shot while walking: it falls limp, the rag slips off its back.
+    anim.Andar();
+    frames(20, 0.05f);
+    creature->getComponent<StateController>()->Disparado();
+    frames(60, 0.05f);
+    ok = ok && shoot("creature-shot-down", {1.4f, 1.6f, -1.6f}, {0.0f, 0.1f, 0.6f});
     return ok ? 0 : 1;
 }

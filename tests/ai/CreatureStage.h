@@ -10,6 +10,8 @@
 #include "platform/anim/AnimComponents.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/base/Log.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/RenderComponents.h"
@@ -38,12 +40,14 @@ public:
         const std::filesystem::path content = DUSK_CONTENT_DIR;
         dusk::registerRenderComponents(registry_);
         dusk::registerAnimComponents(registry_);
+        dusk::registerPhysicsComponents(registry_);
         registerAiComponents(registry_);
         materials_.load(content / "render" / "materials.json");
         runtime_.layers().loadNames(content / "physics" / "layers.json");
         runtime_.setService(&materials_);
         runtime_.setService(&world_);
         animation_ = std::make_unique<dusk::AnimationSystem>(runtime_, content);
+        physics_ = std::make_unique<dusk::PhysicsSystem>(runtime_);
         render_ = std::make_unique<dusk::RenderSystem>(*renderer_, world_, content);
         render_->setTargetSize(size_);
 
@@ -82,6 +86,7 @@ private:
     dusk::RenderWorld world_{materials_};
     dusk::Runtime runtime_{registry_};
     std::unique_ptr<dusk::AnimationSystem> animation_;
+    std::unique_ptr<dusk::PhysicsSystem> physics_;
     std::unique_ptr<dusk::RenderSystem> render_;
     dusk::Image frame_;
     bool loaded_ = false;

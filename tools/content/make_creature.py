@@ -33,8 +33,45 @@ def mesh(name, kind, size, material, at=(0, 0, 0), rotation=None, scale=None, mo
     return o
 
 
-def joint(name, at, children):
-    return {"name": name, "position": [r(x) for x in at], "children": children}
+def joint(name, at, children, ragdoll=None):
+    """`ragdoll`: the bone's body and joint, from `body_part`."""
+    o = {"name": name, "position": [r(x) for x in at], "children": children}
+    if ragdoll:
+        o["layer"] = "Enemy"
+        o["components"] = ragdoll
+    return o
+
+
+# ---- ragdoll ----------------------------------------------------------------
+# Every big bone carries a body of the ragdoll: kinematic while the clips
+# move the bones, simulated once the creature is shot down. Each is joined
+# to its parent bone's body: cone-twist at shoulders, hips, neck and waist,
+# hinges at elbows and knees. Anchors sit at the bone's own joint.
+
+
+def capsule(length, radius, center, direction="Y"):
+    return {"type": "CapsuleCollider", "fields": {"radius": r(radius), "height": r(length), "center": [r(c) for c in center],
+                                                  "direction": direction}}
+
+
+def box(size, center):
+    return {"type": "BoxCollider", "fields": {"size": [r(s) for s in size], "center": [r(c) for c in center]}}
+
+
+def body_part(shape, mass, joint_to=None, **limits):
+    parts = [shape, {"type": "Rigidbody", "fields": {"mass": mass, "isKinematic": True, "angularDrag": 0.6}}]
+    if joint_to:
+        kind, axis = joint_to
+        fields = {"connectedBody": "..", "axis": axis}
+        fields.update(limits)
+        parts.append({"type": kind, "fields": fields})
+    return parts
+
+
+def limb_part(length, radius, mass, kind, **limits):
+    # A limb hangs along its joint's -y: the cone twists about it, a hinge bends about x.
+    axis = [0, -1, 0] if kind == "ConeTwistJoint" else [1, 0, 0]
+    return body_part(capsule(length + radius, radius * 1.6, (0, -length / 2, 0)), mass, (kind, axis), **limits)
 
 
 def limb(length, radius, material="CreatureSkin"):
@@ -57,7 +94,9 @@ def arm(name, x):
         limb(UPPER_ARM, 0.034),
         joint("Elbow", (0, -UPPER_ARM, 0), [
             mesh("Knob", "Sphere", (0.07, 0.07, 0.07), "CreatureSkin"),
-            limb(FOREARM, 0.026), hand(side)])])
+            limb(FOREARM, 0.026), hand(side)],
+            limb_part(FOREARM, 0.026, 2.0, "HingeJoint", lowerLimit=-150, upperLimit=150))],
+        limb_part(UPPER_ARM, 0.034, 3.0, "ConeTwistJoint", swingLimit1=80, swingLimit2=80, twistLimit=40))
 
 
 def leg(name, x):
@@ -67,7 +106,9 @@ def leg(name, x):
             mesh("Knob", "Sphere", (0.08, 0.08, 0.08), "CreatureSkin"),
             limb(SHIN, 0.03),
             joint("Foot", (0, -SHIN, 0), [mesh("Sole", "Capsule", (0.06, 0.24, 0.06), "CreatureSkin",
-                                                (0, -0.02, 0.08), rotation=[90, 0, 0])])])])
+                                                (0, -0.02, 0.08), rotation=[90, 0, 0])])],
+            limb_part(SHIN, 0.03, 3.0, "HingeJoint", lowerLimit=-150, upperLimit=150))],
+        limb_part(THIGH, 0.042, 5.0, "ConeTwistJoint", swingLimit1=80, swingLimit2=80, twistLimit=30))
 
 
 def teeth(name, y, z, down):
@@ -105,11 +146,25 @@ def body():
         mesh("Belly", "Capsule", (0.13, 0.5, 0.13), "CreatureSkin", (0, -0.01, 0.14), rotation=[90, 0, 0])] + ribs + spine + [
         joint("Neck", (0, 0.06, 0.62), [
             mesh("Throat", "Capsule", (0.06, 0.28, 0.06), "CreatureSkin", (0, 0, 0.1), rotation=[90, 0, 0]),
-            head()]),
-        arm("ArmL", -0.16), arm("ArmR", 0.16)])
+            head()],
+            # Throat and skull in one body, along the neck's z.
+            body_part(capsule(0.5, 0.11, (0, 0.02, 0.2), "Z"), 4.0, ("ConeTwistJoint", [0, 0, 1]),
+                      swingLimit1=50, swingLimit2=50, twistLimit=30)),
+        arm("ArmL", -0.16), arm("ArmR", 0.16), rag()],
+        body_part(box((0.3, 0.2, 0.68), (0, 0, 0.34)), 12.0, ("ConeTwistJoint", [0, 0, 1]),
+                  swingLimit1=35, swingLimit2=35, twistLimit=20))
     return joint("Hips", (0, 0.62, 0), [
         mesh("Pelvis", "Sphere", (0.2, 0.2, 0.2), "CreatureSkin", scale=[1.0, 0.7, 1.0]),
-        chest, leg("LegL", -0.11), leg("LegR", 0.11)])
+        chest, leg("LegL", -0.11), leg("LegR", 0.11)],
+        body_part(box((0.26, 0.16, 0.24), (0, 0, -0.02)), 10.0))
+
+
+def rag():
+    """The rag it carries across its back: it drops, once, the first time the creature is shot."""
+    cloth = mesh("Trapo", "Box", (0.3, 0.02, 0.36), "Soot", (0, 0.13, 0.3), rotation=[0, 12, 4],
+                 more=[{"type": "BoxCollider", "enabled": False, "fields": {"size": [0.3, 0.02, 0.36]}},
+                       {"type": "Rigidbody", "fields": {"mass": 0.3, "isKinematic": True}}])
+    return cloth
 
 
 ACTIONS = ["enPose", "andando", "Correr", "atacar", "SaltoSuelo", "SaltoTecho"]
@@ -122,7 +177,9 @@ def template():
             {"type": "Animator", "fields": {"controller": "anim/creature.controller.json",
                                             "lookAtBone": "Hips/Chest/Neck/Head", "lookAtLimit": 70}},
             {"type": "AnimController", "fields": {"acciones": ACTIONS, "patrol": "GhoulStep"}}],
-        "children": [body()]}}}
+        "children": [body(),
+                     # Sits on the rag while it is carried; hidden when the rag drops.
+                     mesh("BlockTrapo", "Box", (0.08, 0.05, 0.08), "Soot", (0, 0.83, 0.36))]}}}
 
 
 # ---- clips ------------------------------------------------------------------
@@ -247,4 +304,5 @@ def dump(path, value):
 
 if __name__ == "__main__":
     dump(os.path.join(ROOT, "templates", "creature.json"), template())
+
     dump(os.path.join(ROOT, "anim", "creature.clips.json"), clips())

@@ -43,6 +43,7 @@ BulletWorld::BulletWorld(const LayerMatrix& matrix) : layers(matrix) {
 }
 
 BulletWorld::~BulletWorld() {
+    joints.clear(*this);
     for (auto& record : records) {
         if (record && record->inWorld) removeFromWorld(*record);
     }
@@ -158,10 +159,12 @@ void BulletWorld::addToWorld(ColliderRecord& record) {
         world.addCollisionObject(record.object.get(), all, all);
     }
     record.inWorld = true;
+    joints.resume(*this, record);
 }
 
 void BulletWorld::removeFromWorld(ColliderRecord& record) {
     if (!record.inWorld) return;
+    joints.suspend(*this, record);
     if (btRigidBody* body = record.rigidBody()) {
         world.removeRigidBody(body);
     } else {

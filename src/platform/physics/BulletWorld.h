@@ -3,6 +3,7 @@
 // The Bullet side of PhysicsWorld, shared by its source files.
 
 #include "platform/physics/ColliderRecord.h"
+#include "platform/physics/JointTable.h"
 #include "platform/physics/MeshStore.h"
 #include "platform/physics/PairTracker.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -61,6 +62,7 @@ public:
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter pairFilter{layers};
 
+    JointTable joints;
     MeshStore meshes;
     std::vector<std::unique_ptr<ColliderRecord>> records;
     std::vector<std::uint32_t> freeSlots;

@@ -3,6 +3,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/ConeTwistJoint.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -16,6 +18,8 @@ void registerPhysicsComponents(ComponentRegistry& registry) {
     registry.add<MeshCollider>();
     registry.add<Rigidbody>();
     registry.add<CharacterController>();
+    registry.add<HingeJoint>();
+    registry.add<ConeTwistJoint>();
 }
 
 } // namespace dusk

@@ -138,11 +138,24 @@ void PhysicsSystem::syncCarried(Transform& moved, const Collider& body) {
         auto* c = dynamic_cast<Collider*>(component.get());
         if (c != nullptr && c != &body && c->id_.valid()) c->followTransform(world_);
     }
+    // A child with a simulated body of its own (a ragdoll's bone) stays where
+    // the simulation put it, whichever of the two poses is written first.
     for (int i = 0; i < moved.childCount(); ++i) {
         Transform& child = *moved.child(i);
-        syncCarried(child, body);
+        if (const Collider* own = ownDynamicBody(child)) {
+            child.setPositionAndRotation(world_.position(own->id_), world_.rotation(own->id_));
+            syncCarried(child, *own);
+        } else {
+            syncCarried(child, body);
+        }
         child.hasChanged = false;
     }
+}
+
+const Collider* PhysicsSystem::ownDynamicBody(const Transform& t) const {
+    const Rigidbody* body = t.object().getComponent<Rigidbody>();
+    const Collider* c = body != nullptr ? body->collider() : nullptr;
+    return c != nullptr && world_.isDynamic(c->id_) ? c : nullptr;
 }
 
 void PhysicsSystem::writeBackPoses() {

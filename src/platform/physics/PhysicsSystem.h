@@ -67,6 +67,7 @@ private:
     static bool sameBody(const Collider& a, const Collider& b);
     void syncMoved();
     void syncCarried(Transform& moved, const Collider& body);
+    const Collider* ownDynamicBody(const Transform& t) const;
     void writeBackPoses();
     void deliverEvents();
     void deliver(PhysicsEventType type, bool trigger, Collider& self, Collider& other, const glm::vec3& point,

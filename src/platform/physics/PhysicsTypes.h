@@ -104,6 +104,35 @@ struct PhysicsEvent {
     glm::vec3 normal{0.0f}; // contact normal pointing from other toward self
 };
 
+// A joint between two bodies, or between a body and the world. Ids are
+// never reused, like collider ids; a joint whose body goes is gone too.
+struct JointId {
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0; // 0 = no joint
+    bool valid() const { return generation != 0; }
+    friend bool operator==(JointId, JointId) = default;
+};
+
+// Hinge: one axis of rotation with an angle range. Cone-twist: a ball
+// joint whose axis may swing within a cone and twist about itself.
+enum class JointKind { Hinge, ConeTwist };
+
+// The anchor and the axis are in the carrying body's local space (its
+// object's, before its scale); the connected body is held at the relative
+// pose it has when the joint is created. Angles are degrees.
+struct JointDesc {
+    JointKind kind = JointKind::Hinge;
+    ColliderId body;      // must carry a body
+    ColliderId connected; // invalid: the world
+    glm::vec3 anchor{0.0f};
+    glm::vec3 axis{1.0f, 0.0f, 0.0f}; // hinge axis, or the cone's twist axis
+    float lowerLimit = -180.0f;        // hinge, about the axis
+    float upperLimit = 180.0f;
+    float swingLimit1 = 45.0f; // cone-twist, half-angles of the cone
+    float swingLimit2 = 45.0f;
+    float twistLimit = 45.0f;
+};
+
 // Pose of a dynamic body after a step, for writing back to its object.
 struct BodyPose {
     ColliderId collider;

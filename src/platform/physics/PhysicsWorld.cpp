@@ -81,6 +81,7 @@ void PhysicsWorld::destroyCollider(ColliderId id) {
     if (record == nullptr) return; // destroying twice is harmless
     impl_->queueExits(*record);
     impl_->removeFromWorld(*record);
+    impl_->joints.dropAll(*impl_, *record);
     record->object.reset();
     record->btShape.reset();
     record->alive = false;
@@ -223,6 +224,7 @@ void PhysicsWorld::attachBody(ColliderId id, const BodyDesc& body) {
 void PhysicsWorld::detachBody(ColliderId id) {
     ColliderRecord* record = impl_->require(id, "detachBody");
     if (record == nullptr || !record->hasBody) return;
+    impl_->joints.dropAll(*impl_, *record);
     record->hasBody = false;
     impl_->rebuild(*record);
 }
@@ -346,6 +348,16 @@ bool PhysicsWorld::isSleeping(ColliderId id) const {
     btRigidBody* body = bodyOf(impl_->find(id));
     return body && body->getActivationState() == ISLAND_SLEEPING;
 }
+
+// --- joints ---
+
+JointId PhysicsWorld::createJoint(const JointDesc& desc) { return impl_->joints.create(*impl_, desc); }
+
+void PhysicsWorld::destroyJoint(JointId id) { impl_->joints.destroy(*impl_, id); }
+
+bool PhysicsWorld::isValid(JointId id) const { return impl_->joints.isValid(id); }
+
+float PhysicsWorld::hingeAngle(JointId id) const { return impl_->joints.hingeAngle(id); }
 
 // --- simulation ---
 

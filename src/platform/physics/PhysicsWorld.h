@@ -91,6 +91,18 @@ public:
     void sleep(ColliderId id);
     bool isSleeping(ColliderId id) const;
 
+    // --- joints ---
+    // Returns an invalid id and logs an error when `body` has no body or the
+    // connected collider does not exist or has none. Adjacent bodies of a
+    // joint do not collide with each other. The joint survives its bodies
+    // turning kinematic or leaving the world for a while, and is destroyed
+    // with either of them (or when either loses its body).
+    JointId createJoint(const JointDesc& desc);
+    void destroyJoint(JointId id);
+    bool isValid(JointId id) const;
+    // A hinge's current angle about its axis, degrees; 0 for other joints.
+    float hingeAngle(JointId id) const;
+
     // --- simulation ---
     // One simulation sub-step of dt seconds, then event collection.
     void step(float dt);
