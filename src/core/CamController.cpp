@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/InputManager.h"
+#include "core/StickLook.h"
 #include "core/VeliPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/base/MathUtil.h"
@@ -16,7 +18,6 @@ namespace math = dusk::math;
 namespace {
 // Below this the stored sensitivity is treated as unset.
 constexpr float kMinimumSensitivity = 0.5f;
-constexpr float kUnsetSensitivity = 10.5f;
 constexpr float kTrembleShake = 0.07f;
 constexpr float kTrembleFieldOfView = 30.0f;
 constexpr float kShortShake = 0.2f;
@@ -51,7 +52,7 @@ void CamController::awake() {
     takeInstance(this);
     const dusk::SettingsStore* settings = runtime().settings();
     sensivityValue = settings != nullptr ? settings->getFloat("looksensitivity") : 0.0f;
-    if (sensivityValue < kMinimumSensitivity) sensivityValue = kUnsetSensitivity;
+    if (sensivityValue < kMinimumSensitivity) sensivityValue = kDefaultSensitivity;
     camTransform = &transform();
     Shake = getComponent<dusk::CameraShake>();
     if (mCamera) mCamera->fieldOfView = kFieldOfView;
@@ -77,6 +78,7 @@ void CamController::lateUpdate() {
     if (!canLook || jumpscare) return;
     placeOnEyes();
     if (docking) return;
+    stickLook();
     if (docked) desiredY = std::clamp(desiredY, -kDockedPitchLimit, kDockedPitchLimit);
     const glm::quat look = math::fromEuler({desiredY, desiredX, 0.0f});
     camTransform->setRotation(math::lerp(camTransform->rotation(), look, frameTime() * kLookBlendSpeed));
@@ -93,11 +95,19 @@ void CamController::UpdateCameraToCurrentRotation() {
 
 void CamController::OnStartOrbit(const dusk::ui::PointerEvent&) { draging = true; }
 
+void CamController::turnBy(glm::vec2 turn) {
+    desiredX += turn.x;
+    desiredY = std::clamp(desiredY - turn.y, -kPitchLimit, kPitchLimit);
+}
+
 void CamController::DoOrbit(const glm::vec2& delta) {
-    if (!draging) return;
-    desiredX += delta.x * sensivityValue * frameTime();
-    desiredY -= sensivityValue * delta.y * frameTime();
-    desiredY = std::clamp(desiredY, -kPitchLimit, kPitchLimit);
+    if (draging) turnBy(delta * (sensivityValue / kDragPixelsPerDegree));
+}
+
+void CamController::stickLook() {
+    const InputManager* input = InputManager::Instance();
+    if (input == nullptr) return;
+    turnBy(StickLook::rate(input->GamepadLook()) * (sensivityValue / kDefaultSensitivity * frameTime()));
 }
 
 void CamController::OnFinishOrbit(const glm::vec2&) { draging = false; }

@@ -21,8 +21,9 @@ namespace veldrift {
 // The first-person camera. After all frame updates it sits on the player's
 // eye point, turns smoothly toward the look angles (yaw `desiredX`, pitch
 // `desiredY`) and turns the player's root to the same yaw, so walking goes
-// where the player looks. Drags change the look angles. Cutscenes, docks
-// and the creature's attack take it over through the operations below.
+// where the player looks. Drags and the gamepad's look stick change the
+// look angles. Cutscenes, docks and the creature's attack take it over
+// through the operations below.
 class CamController : public dusk::Component, public dusk::Singleton<CamController> {
     DUSK_COMPONENT(CamController)
 public:
@@ -30,6 +31,13 @@ public:
     static constexpr float kPitchLimit = 85.0f;
     static constexpr float kDockedPitchLimit = 40.0f;
     static constexpr float kFieldOfView = 60.0f;
+    // At sensitivity 1 a drag of this many pixels turns one degree, at any
+    // frame rate (sensivityValue / 60 degrees a pixel: what a drag gave when
+    // it was scaled by a 60 fps frame time).
+    static constexpr float kDragPixelsPerDegree = 60.0f;
+    // The sensitivity when none is stored; the look stick turns at its
+    // StickLook rate at this sensitivity, faster or slower in proportion.
+    static constexpr float kDefaultSensitivity = 10.5f;
 
     static void describe(dusk::TypeBuilder<CamController>& t);
 
@@ -42,7 +50,8 @@ public:
     static float CheckAngle(float value);
 
     void OnStartOrbit(const dusk::ui::PointerEvent& data);
-    // `delta` is a drag in pixels, y up: a positive y looks up.
+    // `delta` is a drag in pixels, y up: a positive y looks up. The turn
+    // depends on the distance only, not on the frame time.
     void DoOrbit(const glm::vec2& delta);
     void OnFinishOrbit(const glm::vec2& delta);
 
@@ -88,6 +97,10 @@ private:
     // A second call of the same move replaces the one under way.
     void restart(std::string_view name, dusk::Routine routine);
     void placeOnEyes();
+    // Adds (yaw, pitch-up) degrees to the look angles; the pitch stops at 85.
+    void turnBy(glm::vec2 turn);
+    // The look stick of the input manager, held over this frame.
+    void stickLook();
     void setShake(bool on);
     // Switches the camera between a loose falling body and a carried one.
     void setFalling(bool falling);

@@ -179,8 +179,9 @@ void InputManager::update() {
     const dusk::EngineInput& input = runtime().input();
     OrvVirtualAxes.at(INPUT_HORIZONTAL).Update(input.getAxis(axisHorizontal_));
     OrvVirtualAxes.at(INPUT_VERTICAL).Update(input.getAxis(axisVertical_));
-    OrvVirtualAxes.at(INPUT_MOUSELOOKX).Update(input.getAxis(axisPadX_) * lookSensitivity_.x);
-    OrvVirtualAxes.at(INPUT_MOUSELOOKY).Update(input.getAxis(axisPadY_) * lookSensitivity_.y);
+    padLook_ = {input.getAxis(axisPadX_), input.getAxis(axisPadY_)};
+    OrvVirtualAxes.at(INPUT_MOUSELOOKX).Update(padLook_.x * lookSensitivity_.x);
+    OrvVirtualAxes.at(INPUT_MOUSELOOKY).Update(padLook_.y * lookSensitivity_.y);
 }
 
 const InputManager::OrvInputButton* InputManager::button(eInput id) const {

@@ -115,6 +115,10 @@ public:
     void setUseGamepad(bool on) { useGamepad_ = on; }
     bool FlipGamepadYAxis() const { return flipGamepadYAxis_; }
     void setFlipGamepadYAxis(bool on) { flipGamepadYAxis_ = on; }
+    // This frame's pad look stick ("YoPADX", "YoPADY") before the
+    // sensitivity, y up looks up. Pads report a push up as a negative y, so
+    // FlipGamepadYAxis (the default) turns it round; clear, the look is inverted.
+    glm::vec2 GamepadLook() const { return {padLook_.x, flipGamepadYAxis_ ? -padLook_.y : padLook_.y}; }
 
     std::map<eInput, OrvInputButton> OrvVirtualButtons;
     std::map<eInput, OrvInputAxis> OrvVirtualAxes;
@@ -146,6 +150,7 @@ private:
     int axisVertical_ = -1;
     int axisPadX_ = -1;
     int axisPadY_ = -1;
+    glm::vec2 padLook_{0.0f};
 };
 
 } // namespace veldrift

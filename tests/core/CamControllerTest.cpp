@@ -52,10 +52,9 @@ TEST_F(CamControllerTest, TurnsAThirdOfTheWayPerFrameAtSixtyFrames) {
     EXPECT_LT(math::angleBetween(camTransform().rotation(), target), 0.01f);
 }
 
-TEST_F(CamControllerTest, DragsTurnTheLookAnglesBySensitivityAndFrameTime) {
+TEST_F(CamControllerTest, DragsTurnTheLookAnglesBySensitivityPerPixel) {
     DraggingZone* zone = runtime.createObject("LookZone")->addComponent<DraggingZone>();
-    cam->sensivityValue = 6.0f;
-    frames(1);  // a frame time to scale the drags by
+    cam->sensivityValue = 6.0f;  // 6 / 60 degrees a pixel
 
     zone->onDrag(drag(10.0f, 0.0f));  // no drag begun: ignored
     EXPECT_EQ(cam->desiredX, 0.0f);

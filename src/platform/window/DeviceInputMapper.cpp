@@ -256,7 +256,8 @@ void DeviceInputMapper::writeAxes() {
         if (held != moveHeld_[i]) holdId(moveButtons[i], held);
         moveHeld_[i] = held;
     }
-    glm::vec2 lookStick = deadZone(pad_.right) * bindings_.lookStickScale;
+    // As the pad reports it: the game's stick look has its own dead zone and curve.
+    glm::vec2 lookStick = pad_.right * bindings_.lookStickScale;
     input_.setAxis(padLookX_, lookStick.x);
     input_.setAxis(padLookY_, lookStick.y);
 }

@@ -18,7 +18,8 @@ namespace dusk {
 // - WASD or the arrows, the left stick and a finger on the left half of the
 //   screen (the touch joystick) add up into the axes "Horizontal" and
 //   "Vertical" and hold the buttons of the same names while off centre;
-// - the right stick sets "YoPADX" / "YoPADY";
+// - the right stick sets "YoPADX" / "YoPADY" as the pad reports it (no
+//   dead zone here: the game's stick look shapes it);
 // - the mouse while the cursor is locked, and a finger on the right half,
 //   drag the look surface. Pointer traffic goes first to the UI event
 //   system when one is set (the PointerSink); a press it does not take

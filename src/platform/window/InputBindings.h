@@ -34,7 +34,7 @@ struct InputBindings {
     std::vector<Binding<GamepadAxis>> padTriggers; // held past half pull
     std::vector<PadKey> padKeys;
 
-    float stickDeadZone = 0.18f;
+    float stickDeadZone = 0.18f;    // left stick (movement)
     float lookStickScale = 1.0f;    // right stick to "YoPADX" / "YoPADY"
     float joystickRadius = 0.12f;   // share of the screen height a finger moves for a full tilt
 

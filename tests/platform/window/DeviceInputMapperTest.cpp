@@ -146,6 +146,8 @@ TEST_F(DeviceInputMapperTest, KeysStickAndJoystickMoveAndTheRightStickLooks) {
     EXPECT_EQ(axis("Horizontal"), 0.0f);
     frame({padAxis(GamepadAxis::RightX, 1.0f)});
     EXPECT_NEAR(axis("YoPADX"), 1.0f, 1e-5f);
+    frame({padAxis(GamepadAxis::RightX, 0.1f)});
+    EXPECT_NEAR(axis("YoPADX"), 0.1f, 1e-5f) << "no dead zone here: the game's stick look has its own";
 
     // A finger on the left half is the joystick: 0.12 of the height (60 px) for a full tilt.
     frame({touch(InputEventType::TouchDown, 7, {0.2f, 0.6f})});
