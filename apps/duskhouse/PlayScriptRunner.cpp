@@ -143,8 +143,9 @@ bool PlayScriptRunner::advance(const PlayStep& step) {
         case PlayerWalker::Progress::Walking:
             if (now() + kDueSlack < deadline_) return false;
             walker_->stop();
+            finish(kTimedOut, step.label() + ": timed out after " + secondsText(step.seconds) + ", the player's feet at " +
+                                  walker_->lastFeet());
             walker_.reset();
-            finish(kTimedOut, step.label() + ": timed out after " + secondsText(step.seconds));
             return false;
         }
         return false;

@@ -80,6 +80,8 @@ bool PlayerWalker::plan(const glm::vec3& from) {
     return true;
 }
 
+std::string PlayerWalker::lastFeet() const { return describe(feet_); }
+
 PlayerWalker::Progress PlayerWalker::step() {
     glm::vec3 at;
     veldrift::CamController* view = veldrift::CamController::Instance();
@@ -87,6 +89,7 @@ PlayerWalker::Progress PlayerWalker::step() {
         why_ = "there is no player in the scene";
         return Progress::Unreachable;
     }
+    feet_ = at;
     if (plannedAt_ < 0.0 && floor() == nullptr) return Progress::Unreachable;
     if (!view->canLook) {
         stop();  // play has not been handed to the player yet (or a cutscene holds it)

@@ -26,6 +26,8 @@ public:
     void stop();
     // Why the point cannot be reached, once step() said so.
     const std::string& why() const { return why_; }
+    // Where the player's feet were at the last step, as "(x, y, z)".
+    std::string lastFeet() const;
 
 private:
     static constexpr float kArriveDistance = 0.05f;  // to the target, horizontally
@@ -42,6 +44,7 @@ private:
     glm::vec3 target_;
     glm::vec3 goal_{0.0f};  // the mesh point nearest the target, where the path ends
     std::vector<glm::vec3> corners_;
+    glm::vec3 feet_{0.0f};
     std::size_t next_ = 0;
     double plannedAt_ = -1.0;
     std::string why_;

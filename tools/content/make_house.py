@@ -307,7 +307,8 @@ pieces += [
     solid("CounterTop", (3.6, G + 0.92, 9.62), (4.7, 0.04, 0.64), "Stone", "Furniture", collider=False),
     solid("Sink", (3.2, G + 0.9, 9.62), (0.6, 0.05, 0.45), "Metal", "Furniture", collider=False),
     solid("Stove", (1.6, G + 0.45, 8.2), (0.6, 0.9, 0.6), "Metal", "Furniture"),
-    solid("Fridge", (6.55, G + 0.9, 4.45), (0.7, 1.8, 0.65), "Porcelain", "Furniture"),
+    # In the nook past the stairwell, clear of the landing at the top of the stairs.
+    solid("Fridge", (6.5, G + 0.9, 9.6), (0.7, 1.8, 0.65), "Porcelain", "Furniture"),
     table("KitchenTable", (3.4, G, 6.6), 1.4, 0.85),
     chair("ChairA", (2.5, G, 6.6), 90),
     chair("ChairB", (4.3, G, 6.4), -90),
@@ -318,7 +319,7 @@ pieces += [
      "components": [{"type": "ParticleSystem", "fields": {"settings": {
          "rate": 5, "lifetime": 1.2, "speed": 0.08, "spread": 1, "emitRadius": 0.05, "startSize": 0.02,
          "endSize": 0.004, "maxParticles": 16}}}]},
-    solid("RailWest", (5.93, G + 0.5, 7.0), (0.05, 1.0, 4.0), "DarkWood", "Walls"),
+    solid("RailWest", (5.87, G + 0.5, 7.0), (0.05, 1.0, 4.0), "DarkWood", "Walls"),
     solid("RailNorth", (6.45, G + 0.5, 8.97), (1.1, 1.0, 0.05), "DarkWood", "Walls"),
     solid("RailPost", (5.93, G + 0.55, 5.02), (0.09, 1.1, 0.09), "DarkWood", "Walls"),
     {"name": "CellarPlate", "position": [5.9, G + 1.15, 5.02], "rotation": [0, 90, 0],
