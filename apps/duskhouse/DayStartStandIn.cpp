@@ -1,8 +1,8 @@
 #include "DayStartStandIn.h"
 
-#include "ai/StateController.h"
 #include "core/CamController.h"
 #include "core/GameGestorLink.h"
+#include "core/GestorIALink.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/base/MathUtil.h"
 #include "platform/render/Camera.h"
@@ -40,5 +40,5 @@ void DayStartStandIn::start() {
     }
     if (auto* interaction = veldrift::InteractionManagerScript::Instance()) interaction->EndCutscene(false);
     // The enemy manager's day start: the creature goes home and wakes.
-    if (auto* creature = runtime().findComponent<StateController>()) creature->SetupAI();
+    runtime().link<GestorIALink>().StartParty();
 }

@@ -17,6 +17,7 @@
 
 class AnimController;
 class BasePuerta;
+class JumpScare;
 class State;
 class WayPoint;
 
@@ -62,9 +63,12 @@ public:
     void PlayerInCrouch(bool isSit);
     float GetDistancePlayer(const glm::vec3& transfom1, const glm::vec3& transform2) const;
     void Disparado();
-    // The kill and the ragdoll, which later parts of the creature add; until
-    // then each says once that it is skipped.
+    // The kill: the scare starts, and once it has played the creature is
+    // sent home and the player dies.
     void DaleKill();
+    void Reactiva();
+    // The ragdoll, which a later part of the creature adds; until then it
+    // says once that it is skipped.
     void ActRagDoll();
 
     // Moving between the networks, paths, doors and getting unstuck.
@@ -114,6 +118,8 @@ public:
     // The door being opened.
     dusk::Ref<BasePuerta> puertaVista;
     bool isOpening = false;
+    // The jump scare, the creature's own when not named.
+    dusk::Ref<JumpScare> mJump;
     // The creature's animation driver, found on its object when it is
     // created, and the animation state machine of its body.
     dusk::Ref<AnimController> animCtrl;
@@ -160,6 +166,10 @@ private:
     void skippedOnce(const char* operation, bool& warned);
     void setMusic(bool persiguiendo);
     void setFloorLinks(bool open);
+    // Home, on the network the creature stands on.
+    void warpHome();
+    // The kill's end for the player.
+    void playerDies();
     bool onLink() const;
     const EnemyStats& stats() const;
     void faceTravelDirection();
@@ -172,6 +182,5 @@ private:
     bool movingForStuck() const;
     void playAtCreature(const char* sound);
 
-    bool warnedKill_ = false;
     bool warnedRagdoll_ = false;
 };
