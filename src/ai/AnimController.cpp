@@ -1,10 +1,17 @@
 #include "ai/AnimController.h"
 
 #include "ai/EnemyStats.h"
+#include "ai/JumpScare.h"
 #include "ai/StateController.h"
+#include "core/ControlPlayer.h"
+#include "core/GameGestorLink.h"
+#include "core/VeliPlayer.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/base/Log.h"
+#include "platform/base/SettingsStore.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -14,20 +21,36 @@ void AnimController::describe(dusk::TypeBuilder<AnimController>& t) {
         .field("acciones", &AnimController::acciones)
         .field("useAnimas", &AnimController::useAnimas)
         .field("patrol", &AnimController::patrol)
+        .field("mJump", &AnimController::mJump)
+        .field("jumpScare", &AnimController::jumpScare)
+        .field("lengua", &AnimController::lengua)
+        .field("salto", &AnimController::salto)
+        .field("comMat", &AnimController::comMat)
+        .field("m_MainTexture", &AnimController::m_MainTexture)
+        .field("m_Pantera", &AnimController::m_Pantera)
+        .field("matDemon", &AnimController::matDemon)
+        .field("matCayman", &AnimController::matCayman)
         .operation("Parado", &AnimController::Parado)
         .operation("Andar", &AnimController::Andar)
         .operation("Correr", &AnimController::Correr)
         .operation("SetCrouched", &AnimController::SetCrouched)
         .operation("SuboaTecho", &AnimController::SuboaTecho)
         .operation("CambioSuelo", &AnimController::CambioSuelo)
+        .operation("JumpSCare", &AnimController::JumpSCare)
         .operation("NewTrigger", &AnimController::NewTrigger)
         .operation("ResetAllTriggersExcept", &AnimController::ResetAllTriggersExcept)
         .operation("AnimaPasos", &AnimController::AnimaPasos)
-        .operation("FromAnimaJump", &AnimController::FromAnimaJump);
+        .operation("LenguaSound", &AnimController::LenguaSound)
+        .operation("FromAnimaJump", &AnimController::FromAnimaJump)
+        .operation("SueltaCam", &AnimController::SueltaCam)
+        .operation("MeteNegro", &AnimController::MeteNegro)
+        .operation("Aterriza", &AnimController::Aterriza);
 }
 
 void AnimController::awake() {
     if (!miStCtrl) miStCtrl = dusk::Ref<StateController>(getComponent<StateController>());
+    if (!mJump) mJump = dusk::Ref<JumpScare>(getComponent<JumpScare>());
+    if (const dusk::SettingsStore* settings = runtime().settings()) skin = settings->getInt(kSkinKey, 0);
     animator = dusk::Ref<dusk::Animator>(object().getComponentInChildren<dusk::Animator>(true));
     runtime().time().setTimeScale(1.0f);
     if (!animator) {
@@ -36,6 +59,28 @@ void AnimController::awake() {
     }
     if (!useAnimas) animator->setEnabled(false);
     animator->SetBool("Suelo", true);
+}
+
+void AnimController::start() {
+    dressSkin();
+    if (veldrift::VeliPlayer* player = veldrift::VeliPlayer::Instance()) {
+        dizCtrlPlay = dusk::Ref<veldrift::ControlPlayer>(player->getComponent<veldrift::ControlPlayer>());
+    }
+}
+
+void AnimController::dressSkin() {
+    if (skin < 0 || skin >= kSkinCount || comMat.name.empty()) return;
+    const dusk::MaterialName* skins[kSkinCount] = {&m_MainTexture, &m_Pantera, &matDemon, &matCayman};
+    dusk::MaterialLibrary* library = runtime().service<dusk::MaterialLibrary>();
+    if (library == nullptr || skins[skin]->name.empty()) return;
+    dusk::Material* common = library->find(comMat.name);
+    dusk::Material* worn = library->find(skins[skin]->name);
+    if (common == nullptr || worn == nullptr) return;
+    std::vector<dusk::MeshRenderer*> pieces;
+    object().getComponentsInChildren<dusk::MeshRenderer>(pieces, true);
+    for (dusk::MeshRenderer* piece : pieces) {
+        if (piece->sharedMaterial() == common) piece->setSharedMaterial(worn);
+    }
 }
 
 void AnimController::ResetAllTriggersExcept(const std::string& trigger) {
@@ -96,6 +141,15 @@ void AnimController::CambioSuelo() {
     trigger("SaltoTecho");
 }
 
+// The attack: low when the player crouches on the floor's level, high otherwise.
+void AnimController::JumpSCare() {
+    if (animator && miStCtrl && !miStCtrl->invertido) {
+        animator->SetBool("PlayerCrouched", dizCtrlPlay && dizCtrlPlay->isSit());
+    }
+    if (dusk::AudioManager* audio = runtime().service<dusk::AudioManager>()) audio->playAt(jumpScare, transform().position());
+    trigger("atacar");
+}
+
 void AnimController::NewTrigger(const std::string& newTrigg) {
     if (useAnimas) trigger(newTrigg);
 }
@@ -108,4 +162,22 @@ void AnimController::AnimaPasos() {
 // The jump clip's take-off: the controller's link traversal starts now.
 void AnimController::FromAnimaJump() {
     if (miStCtrl) miStCtrl->Viajando();
+}
+
+void AnimController::LenguaSound() {
+    if (dusk::AudioManager* audio = runtime().service<dusk::AudioManager>()) audio->play(lengua);
+}
+
+// The attack's blow: the camera falls loose.
+void AnimController::SueltaCam() {
+    if (mJump) mJump->QuitaRigid();
+}
+
+void AnimController::MeteNegro() { runtime().link<GameGestorLink>().FadeNegro(); }
+
+// The attack has landed: the jump scare's closing sequence.
+void AnimController::Aterriza() {
+    if (!useAnimas) return;
+    dusk::Log::message("Fin JSC");
+    if (mJump) mJump->FinJump();
 }

@@ -5,10 +5,14 @@
 
 #include "ai/AiGraph.h"
 #include "ai/AnimController.h"
+#include "ai/JumpScare.h"
 #include "ai/State.h"
 #include "ai/WayPoint.h"
 #include "core/CamController.h"
 #include "core/ControlPlayer.h"
+#include "core/GameGestorLink.h"
+#include "core/VelCore.h"
+#include "core/Salud.h"
 #include "core/VeliPlayer.h"
 #include "game/SoundManager.h"
 #include "platform/base/Log.h"
@@ -55,6 +59,7 @@ void StateController::describe(dusk::TypeBuilder<StateController>& t) {
         .field("navTunel", &StateController::navTunel)
         .field("navTunel2", &StateController::navTunel2)
         .field("cantReturn", &StateController::cantReturn)
+        .field("mJump", &StateController::mJump)
         .operation("SetupAI", &StateController::SetupAI)
         .operation("OnExitState", &StateController::OnExitState)
         .operation("SoloCinematico", &StateController::SoloCinematico)
@@ -62,6 +67,8 @@ void StateController::describe(dusk::TypeBuilder<StateController>& t) {
         .operation("AttackActivado", &StateController::AttackActivado)
         .operation("DetenteAgent", &StateController::DetenteAgent)
         .operation("PlayerInCrouch", &StateController::PlayerInCrouch)
+        .operation("DaleKill", &StateController::DaleKill)
+        .operation("Reactiva", &StateController::Reactiva)
         .operation("Viajando", &StateController::Viajando)
         .operation("AbrePuerta", &StateController::AbrePuerta)
         .operation("ReactivaAbrir", &StateController::ReactivaAbrir)
@@ -72,6 +79,7 @@ void StateController::describe(dusk::TypeBuilder<StateController>& t) {
 void StateController::awake() {
     agent = dusk::Ref<dusk::NavMeshAgent>(getComponent<dusk::NavMeshAgent>());
     animCtrl = dusk::Ref<AnimController>(getComponent<AnimController>());
+    if (!mJump) mJump = dusk::Ref<JumpScare>(getComponent<JumpScare>());
     animator = dusk::Ref<dusk::Animator>(object().getComponentInChildren<dusk::Animator>(true));
     bindGraph();
     // A creature that starts on the ceiling drops before it ever climbed:
@@ -148,13 +156,11 @@ void StateController::SetupAI() {
         setFloorLinks(true);
         ghoulSit = false;
         if (animCtrl) animCtrl->SetCrouched(false);
+        // A creature that ended the day on a ceiling wakes on the floor: its
+        // pose must be the floor's too.
+        if (animator) animator->SetBool("Suelo", true);
     }
-    // Home is one point for every level: the creature is put on the network
-    // it starts the day on, the floor at it or the ceiling above it.
-    if (agent && WayPointBase[0]) {
-        const glm::vec3 home = WayPointBase[0]->position();
-        if (!agent->warpOnto(home, invertido ? dusk::NavNetwork::Ceiling : dusk::NavNetwork::Floor)) agent->warp(home);
-    }
+    warpHome();
     thisWaypoint = WayPointBase[0] ? dusk::Ref<WayPoint>(WayPointBase[0]->object().getComponent<WayPoint>()) : nullptr;
     aiActive = true;
     if (agent) {
@@ -166,6 +172,14 @@ void StateController::SetupAI() {
     golpeando = false;
     atacando = false;
     investigando = false;
+}
+
+// Home is one point for every level: the creature is put on the network
+// it stands on, the floor at it or the ceiling above it.
+void StateController::warpHome() {
+    if (!agent || WayPointBase.empty() || !WayPointBase[0]) return;
+    const glm::vec3 home = WayPointBase[0]->position();
+    if (!agent->warpOnto(home, invertido ? dusk::NavNetwork::Ceiling : dusk::NavNetwork::Floor)) agent->warp(home);
 }
 
 void StateController::update() {
@@ -300,7 +314,44 @@ void StateController::onTriggerExit(dusk::Collider& other) {
     dusk::Log::message("Estamos en mesa");
 }
 
-void StateController::DaleKill() { skippedOnce("DaleKill", warnedKill_); }
+void StateController::DaleKill() {
+    if (golpeando) return;
+    runtime().link<GameGestorLink>().MuestraIconos(false);
+    golpeando = true;
+    if (agent) {
+        agent->setStopped(true);
+        agent->setSpeed(0.0f);
+        agent->setVelocity(glm::vec3(0.0f));
+    }
+    if (veldrift::CamController* camera = veldrift::CamController::Instance()) camera->canLook = false;
+    if (animCtrl) animCtrl->JumpSCare();
+    if (mJump) mJump->Jumpscare1();
+    aiActive = false;
+}
+
+void StateController::Reactiva() {
+    atacando = false;
+    if (agent && !WayPointBase.empty() && WayPointBase[0]) {
+        const glm::vec3 home = WayPointBase[0]->position();
+        agent->setDestination(home);
+        chaseTarget = home;
+        agent->resetPath();
+    }
+    if (animCtrl) animCtrl->Parado();
+    warpHome();
+    if (veldrift::VelCore* core = veldrift::VelCore::Instance()) core->Sotano();
+    golpeando = false;
+    playerDies();
+    aiActive = true;
+}
+
+// The player's death: the player's health runs it and tells the game manager.
+void StateController::playerDies() {
+    veldrift::VeliPlayer* player = veldrift::VeliPlayer::Instance();
+    if (veldrift::Salud* health = player != nullptr ? player->getComponent<veldrift::Salud>() : nullptr) {
+        health->MueroRestart();
+    }
+}
 
 void StateController::skippedOnce(const char* operation, bool& warned) {
     if (warned) return;

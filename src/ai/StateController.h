@@ -18,6 +18,7 @@
 
 class AnimController;
 class BasePuerta;
+class JumpScare;
 class State;
 class WayPoint;
 
@@ -63,9 +64,10 @@ public:
     void DetenteAgent();
     void PlayerInCrouch(bool isSit);
     float GetDistancePlayer(const glm::vec3& transfom1, const glm::vec3& transform2) const;
-    // The kill, which a later part of the creature adds; until then it says
-    // once that it is skipped.
+    // The kill: the scare starts, and once it has played the creature is
+    // sent home and the player dies.
     void DaleKill();
+    void Reactiva();
 
     // Moving between the networks, paths, doors and getting unstuck.
     void Viajando();
@@ -114,6 +116,8 @@ public:
     // The door being opened.
     dusk::Ref<BasePuerta> puertaVista;
     bool isOpening = false;
+    // The jump scare, the creature's own when not named.
+    dusk::Ref<JumpScare> mJump;
     // The creature's animation driver, found on its object when it is
     // created, and the animation state machine of its body.
     dusk::Ref<AnimController> animCtrl;
@@ -170,6 +174,10 @@ private:
     void skippedOnce(const char* operation, bool& warned);
     void setMusic(bool persiguiendo);
     void setFloorLinks(bool open);
+    // Home, on the network the creature stands on.
+    void warpHome();
+    // The kill's end for the player.
+    void playerDies();
     bool onLink() const;
     const EnemyStats& stats() const;
     void faceTravelDirection();
@@ -184,5 +192,4 @@ private:
     static void describeRagdoll(dusk::TypeBuilder<StateController>& t);
     dusk::Routine Revivir();
 
-    bool warnedKill_ = false;
 };

@@ -36,22 +36,30 @@ namespace aitest {
 // The creature's stances as states of a small animation controller: the
 // animation driver's triggers switch between them, so a test reads which
 // stance the creature was last put in.
+// The attack is a one-second clip with the kill's events: the blow at 0.4 s,
+// the dark at 0.6 s and the landing at 0.8 s.
 inline const char* const kStanceController = R"({
   "clips": "anim/still.clips.json",
   "parameters": { "enPose": "trigger", "andando": "trigger", "Correr": "trigger", "SaltoSuelo": "trigger",
-                  "SaltoTecho": "trigger", "Suelo": { "type": "bool", "default": true }, "Crouched": "bool" },
+                  "SaltoTecho": "trigger", "atacar": "trigger", "Suelo": { "type": "bool", "default": true },
+                  "Crouched": "bool", "PlayerCrouched": "bool" },
   "default": "Pose",
-  "states": { "Pose": {}, "Walk": {}, "Run": {}, "JumpUp": {}, "JumpDown": {} },
+  "states": { "Pose": {}, "Walk": {}, "Run": {}, "JumpUp": {}, "JumpDown": {}, "Attack": { "clip": "Strike" } },
   "anyState": [ { "to": "Pose", "conditions": ["enPose"] }, { "to": "Walk", "conditions": ["andando"] },
                 { "to": "Run", "conditions": ["Correr"] }, { "to": "JumpUp", "conditions": ["SaltoSuelo"] },
-                { "to": "JumpDown", "conditions": ["SaltoTecho"] } ]
+                { "to": "JumpDown", "conditions": ["SaltoTecho"] }, { "to": "Attack", "conditions": ["atacar"] } ]
 })";
+inline const char* const kStanceClips = R"({ "clips": {
+  "Still": { "length": 1 },
+  "Strike": { "length": 1, "loop": false, "events": [ { "time": 0.4, "operation": "SueltaCam" },
+      { "time": 0.6, "operation": "MeteNegro" }, { "time": 0.8, "operation": "Aterriza" } ] } } })";
 
 // The creature's animation: the stance controller and its driver.
 inline const char* const kCreatureAnimation = R"(
       { "type": "Animator", "fields": { "controller": "anim/stances.controller.json" } },
       { "type": "AnimController",
-        "fields": { "acciones": ["enPose", "andando", "Correr", "SaltoSuelo", "SaltoTecho"] } },)";
+        "fields": { "acciones": ["enPose", "andando", "Correr", "SaltoSuelo", "SaltoTecho", "atacar"] } },
+      { "type": "JumpScare" },)";
 
 inline const char* const kSounds = R"({
   "sampleRate": 22050,
@@ -62,13 +70,14 @@ inline const char* const kSounds = R"({
 })";
 
 // Two floors, z < 5 and z > 7.5, joined only by the two links; three
-// waypoints, the sound manager and the creature with its body. Frames run at
-// a fixed 0.05 s.
+// waypoints, the sound manager, the enemy manager and the creature with its
+// body. Frames run at a fixed 0.05 s.
 inline std::string creatureScene(const std::string& graphFile) {
     return R"({
   "scene": "escenaDark",
   "objects": [
     { "name": "Sonidos", "components": [ { "type": "SoundManager" } ] },
+    { "name": "GestorIA", "components": [ { "type": "GestorIA", "fields": { "controller": "/Creature" } } ] },
     { "name": "Waypoints", "children": [
       { "name": "Home", "position": [0, 0, 0], "components": [ { "type": "WayPoint", "fields": { "waitTime": 2 } } ] },
       { "name": "Back", "position": [4, 0, 0], "components": [ { "type": "WayPoint" } ] },
@@ -106,7 +115,7 @@ protected:
         EXPECT_TRUE(nav.bake(floor, dusk::NavBuildSettings{}, error)) << error;
         std::filesystem::create_directories(dir / "anim");
         std::ofstream(dir / "anim" / "stances.controller.json") << kStanceController;
-        std::ofstream(dir / "anim" / "still.clips.json") << R"({ "clips": { "Still": { "length": 1 } } })";
+        std::ofstream(dir / "anim" / "still.clips.json") << kStanceClips;
         journal = &calls;
     }
     ~CreatureTest() override { journal = nullptr; }

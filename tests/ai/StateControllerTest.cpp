@@ -32,6 +32,8 @@ TEST_F(CreatureTest, SetupAIStartsTheDayOnTheFloorOrOnTheCeilingByDifficulty) {
         EXPECT_EQ(creature->WayPointBase[0]->object().name(), "Home");
 
         creature->playerDetected = creature->golpeando = creature->atacando = creature->investigando = true;
+        // The day before ended on the other network.
+        animator->SetBool("Suelo", c.onCeiling);
         creature->SetupAI();
 
         EXPECT_EQ(creature->invertido, c.onCeiling);
@@ -130,17 +132,6 @@ TEST_F(CreatureTest, WithTheAIOffNothingRunsAndTheCinemaStateIsForced) {
     frame(3);
     EXPECT_EQ(count->acted, acted);
     EXPECT_EQ(creature->currentState, creature->StCinema);
-}
-
-TEST_F(CreatureTest, ReachingThePlayerSwitchesTheAIOffIntoTheCinemaState) {
-    dusk::LogCapture log;
-    startCreature(0);
-    creature->SetupAI();
-    creature->atacando = true;
-    frame(2);
-    EXPECT_FALSE(creature->aiActive);
-    EXPECT_EQ(creature->currentState, creature->StCinema);
-    EXPECT_EQ(log.count("StateController:: DaleKill is not part of the creature yet; skipped"), 1);
 }
 
 TEST_F(CreatureTest, AStandingCreatureIsStuckOutsideThePoseAndFreeOnceItMoves) {

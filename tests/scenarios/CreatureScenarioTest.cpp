@@ -66,8 +66,9 @@ TEST_F(CreatureScenarioTest, ItClimbsToTheCeilingHearsTheThrownMugDropsToItAndCh
     ASSERT_NE(veldrift::InteractionManagerScript::Instance()->getHeldObject(), nullptr);
     visit.standAndLook(stand, {2.2f, 0.3f, 8.0f});
     visit.press("Drop");
-    ASSERT_TRUE(playUntil([&] { return !watch.ear->heard.empty(); }, 3.0f)) << "the mug rang on the kitchen tiles";
-    EXPECT_EQ(watch.ear->heard.front(), "/Mug");
+    ASSERT_TRUE(playUntil([&] { return creature->pointInvest.get() != nullptr; }, 3.0f))
+        << "the mug rang on the kitchen tiles";
+    EXPECT_EQ(creature->pointInvest->path(), "/Mug");
     EXPECT_EQ(creature->currentState, creature->StInvest);
 
     // Down from the ceiling and on toward the noise, where the player stands.
@@ -129,6 +130,21 @@ TEST(CreatureScriptTest, TheRoundOfTheHouseIsPatrolAndJumpsForTenMinutes) {
             << "no jump leaves it waiting on a link";
     }
     EXPECT_GE(jumps, 20) << "up to the ceilings and down again, round after round";
+}
+
+// The mug thrown onto the kitchen tiles: the enemy manager hears it where
+// it landed and the creature comes to look.
+TEST(CreatureScriptTest, AMugThrownOntoTheKitchenTilesBringsTheCreature) {
+    PlayedGame played("mug-noise");
+    ASSERT_EQ(played.play(PlayedGame::script("mug_noise.json")), PlayScriptRunner::kFinished)
+        << played.runner().failure();
+    const auto heard = played.named("creature_heard");
+    ASSERT_EQ(heard.size(), 1u);
+    // Where it first struck the tiles, ahead of the player past the table.
+    EXPECT_NEAR(heard[0].at("x").get<float>(), 2.2f, 0.6f);
+    EXPECT_GT(heard[0].at("z").get<float>(), 7.5f);
+    EXPECT_LT(heard[0].at("y").get<float>(), 0.5f);
+    EXPECT_EQ(played.values("creature_state", "state").back(), "Invest") << "still on its way to the noise";
 }
 
 // On the next level it sees the player in the living room and gives chase.

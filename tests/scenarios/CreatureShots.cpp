@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     visit.standAndLook(stand, {2.2f, 0.3f, 8.0f});
     visit.press("Drop");
     if (!watch.playUntil([&] { return creature.currentState == creature.StInvest; }, 3.0f)) {
-        std::printf("the creature did not come to the mug (%zu noises heard)\n", watch.ear->heard.size());
+        std::printf("the creature did not come to the mug\n");
     }
     // Then waits by the far counter, facing the door the creature comes through.
     visit.standAndLook({5.0f, 0.0f, 8.2f}, {1.2f, 1.0f, 6.45f});

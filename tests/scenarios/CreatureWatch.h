@@ -6,21 +6,9 @@
 
 #include "Game.h"
 #include "ai/StateController.h"
-#include "core/GestorIALink.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
-#include "support/LinkProbe.h"
-
-// The enemy manager's ear, until the game has its enemy manager: a noise's
-// place goes straight to the creature.
-struct CreatureEar : dusk::test::LinkProbe<GestorIALink> {
-    void Investigando(dusk::Transform& quienPos) override {
-        heard.push_back(quienPos.path());
-        if (auto* creature = runtime().findComponent<StateController>()) creature->Investiga(quienPos);
-    }
-    std::vector<std::string> heard;
-};
 
 // Follows the test house's creature: where it is, whether it has landed on
 // a network, and frames until something happens. `advance(n)` runs n frames.
@@ -30,9 +18,8 @@ public:
 
     CreatureWatch(Game& game, std::function<void(int)> advance) : game_(game), advance_(std::move(advance)) {}
 
-    // After the scene is loaded: the ear in the scene and the creature found.
+    // After the scene is loaded: the creature found.
     void begin() {
-        ear = game_.runtime().createObject("GestorIA")->addComponent<CreatureEar>();
         creature = game_.runtime().find("/Ghoul")->getComponent<StateController>();
         agent = creature->agent.get();
     }
@@ -53,7 +40,6 @@ public:
     // Halfway through a jump across a link.
     bool midJump() const { return !agent->enabled() && creature->elapsedTime >= 0.5f * creature->timeDown; }
 
-    CreatureEar* ear = nullptr;
     StateController* creature = nullptr;
     dusk::NavMeshAgent* agent = nullptr;
 

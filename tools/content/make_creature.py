@@ -176,7 +176,11 @@ def template():
         "components": [
             {"type": "Animator", "fields": {"controller": "anim/creature.controller.json",
                                             "lookAtBone": "Hips/Chest/Neck/Head", "lookAtLimit": 70}},
-            {"type": "AnimController", "fields": {"acciones": ACTIONS, "patrol": "GhoulStep"}}],
+            {"type": "AnimController", "fields": {
+                "acciones": ACTIONS, "patrol": "GhoulStep", "jumpScare": "GhoulScare", "lengua": "GhoulTongue",
+                "salto": "jump1", "comMat": "CreatureSkin", "m_MainTexture": "CreatureSkin",
+                "m_Pantera": "CreaturePanther", "matDemon": "CreatureDemon", "matCayman": "CreatureCayman"}},
+            {"type": "JumpScare"}],
         "children": [body(),
                      # Sits on the rag while it is carried; hidden when the rag drops.
                      mesh("BlockTrapo", "Box", (0.08, 0.05, 0.08), "Soot", (0, 0.83, 0.36))]}}}
@@ -273,6 +277,13 @@ LUNGE = pose(REAR, hipsY=-0.15, hipsZ=0.55, hips=[25, 0, 0], neck=[-20, 0, 0], h
              armL=[90, 0, -40], elbowL=[30, 0, 20], armR=[90, 0, 40], elbowR=[30, 0, -20])
 
 
+# The kill, along either attack: the tongue as it rears, the blow that
+# drops the player's camera as it lunges, the screen going dark, and the
+# landing that starts the jump scare's closing sequence.
+ATTACK_EVENTS = [{"time": 0.5, "operation": "LenguaSound"}, {"time": 0.9, "operation": "SueltaCam"},
+                 {"time": 1.3, "operation": "MeteNegro"}, {"time": 1.55, "operation": "Aterriza"}]
+
+
 def clips():
     c = {}
     breath = IDLE
@@ -290,9 +301,10 @@ def clips():
                          events=[{"time": 0.25, "operation": "FromAnimaJump"}])
     # Rear up with the jaw wide, then throw itself forward.
     c["Attack"] = clip(1.6, [(0, CRAWL), (0.4, REAR), (0.7, pose(REAR, jaw=[12, 0, 0])), (0.9, LUNGE),
-                             (1.6, pose(LUNGE, hipsZ=-0.1))], loop=False)
+                             (1.6, pose(LUNGE, hipsZ=-0.1))], loop=False, events=ATTACK_EVENTS)
     c["AttackLow"] = clip(1.6, [(0, CRAWL), (0.4, pose(REAR, hipsY=-0.25, hips=[30, 0, 0])), (0.9, pose(LUNGE, hipsY=-0.2)),
-                                (1.6, pose(LUNGE, hipsY=-0.2, hipsZ=-0.1))], loop=False)
+                                (1.6, pose(LUNGE, hipsY=-0.2, hipsZ=-0.1))], loop=False,
+                               events=ATTACK_EVENTS)
     return {"clips": c}
 
 

@@ -14,6 +14,8 @@ void Animator::describe(TypeBuilder<Animator>& t) {
         .field("speed", &Animator::speed)
         .field("lookAtBone", &Animator::lookAtBone)
         .field("lookAtLimit", &Animator::lookAtLimit)
+        .field("lookAtBodyBone", &Animator::lookAtBodyBone)
+        .field("lookAtEyeBones", &Animator::lookAtEyeBones)
         .operation("SetTrigger", &Animator::SetTrigger)
         .operation("ResetTrigger", &Animator::ResetTrigger)
         .operation("Play", &Animator::Play);
@@ -122,19 +124,23 @@ void Animator::bind() {
     const std::vector<PoseChannel>& channels = controller->clips->channels;
     binding_.bind(transform(), channels, runtime(), label());
     for (auto* buffer : {&pose_, &from_, &to_, &frozen_}) *buffer = binding_.restPose();
-    head_ = {};
-    headChannel_ = -1;
-    if (lookAtBone.empty()) return;
-    Transform* head = transform().find(lookAtBone);
-    if (head == nullptr) {
-        Log::warning(label() + ": no head bone '" + lookAtBone + "'");
+    lookBones_.clear();
+    bindLookBone(lookAtBodyBone, &LookAtWeights::body);
+    bindLookBone(lookAtBone, &LookAtWeights::head);
+    for (const std::string& eye : lookAtEyeBones) bindLookBone(eye, &LookAtWeights::eyes);
+}
+
+void Animator::bindLookBone(const std::string& path, float LookAtWeights::*share) {
+    if (path.empty()) return;
+    Transform* bone = transform().find(path);
+    if (bone == nullptr) {
+        Log::warning(label() + ": no look-at bone '" + path + "'");
         return;
     }
-    head_ = Ref<Transform>(head);
-    headRest_ = head->localRotation();
-    const PoseChannel wanted{lookAtBone, ChannelProperty::Rotation, {}, {}};
-    for (size_t i = 0; i < channels.size(); ++i)
-        if (channels[i] == wanted) headChannel_ = static_cast<int>(i);
+    const PoseChannel wanted{path, ChannelProperty::Rotation, {}, {}};
+    const std::vector<PoseChannel>& channels = controller->clips->channels;
+    const bool animated = std::find(channels.begin(), channels.end(), wanted) != channels.end();
+    lookBones_.push_back({Ref<Transform>(bone), animated, bone->localRotation(), share});
 }
 
 void Animator::sample(const ControllerPlayback::Clock& clock, glm::vec4* out) const {
@@ -172,11 +178,14 @@ void Animator::advancePose(float dt) {
 }
 
 void Animator::applyLookAt() {
-    Transform* head = head_.get();
-    if (head == nullptr) return;
-    // The clips may leave the head alone; start from its rest every frame.
-    if (headChannel_ < 0) head->setLocalRotation(headRest_);
-    turnToward(*head, lookAtPosition_, lookAtWeight_, lookAtLimit);
+    const float limit = lookAtLimit * (1.0f - std::clamp(lookAt_.clamp, 0.0f, 1.0f));
+    for (const LookBone& look : lookBones_) {
+        Transform* bone = look.bone.get();
+        if (bone == nullptr) continue;
+        // The clips may leave the bone alone; start from its rest every frame.
+        if (!look.animated) bone->setLocalRotation(look.rest);
+        turnToward(*bone, lookAtPosition_, lookAt_.weight * (lookAt_.*look.share), limit);
+    }
 }
 
 void Animator::fireEvents(const ControllerPlayback::Clock& clock) {

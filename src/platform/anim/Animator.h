@@ -19,8 +19,8 @@ namespace dusk {
 // Plays an animation controller on this object and its children: the state
 // machine runs on the parameters game code sets, clips pose the named child
 // transforms, clip events and sub-state machine enter callbacks call named
-// operations on this object's components, and a head bone can be turned
-// toward a point after the clips have posed it.
+// operations on this object's components, and a body, a head and eye bones
+// can be turned toward a point after the clips have posed them.
 class Animator final : public PosedComponent, private ControllerPlayback::Listener {
     DUSK_COMPONENT(Animator)
 public:
@@ -55,8 +55,19 @@ public:
     double normalizedTime() const;
     bool isInTransition() const;
 
+    // How far each bone turns toward the look-at point, as fractions of the
+    // overall weight; clamp holds back that fraction of the limit (0 keeps
+    // the whole `lookAtLimit`, 1 lets nothing turn).
+    struct LookAtWeights {
+        float weight = 0.0f;
+        float body = 0.0f;
+        float head = 1.0f;
+        float eyes = 0.0f;
+        float clamp = 0.0f;
+    };
     void setLookAtPosition(const glm::vec3& point) { lookAtPosition_ = point; }
-    void setLookAtWeight(float weight) { lookAtWeight_ = weight; }
+    void setLookAtWeight(float weight) { lookAt_.weight = weight; }
+    void setLookAtWeights(const LookAtWeights& weights) { lookAt_ = weights; }
 
     void advancePose(float dt) override;
 
@@ -64,7 +75,9 @@ public:
     AnimAsset<AnimatorController> controller;
     float speed = 1.0f;
     std::string lookAtBone;     // path of the head bone below this object
-    float lookAtLimit = 90.0f;  // degrees the head may turn from its animated facing
+    float lookAtLimit = 90.0f;  // degrees a bone may turn from its animated facing
+    std::string lookAtBodyBone;               // the chest, turned first
+    std::vector<std::string> lookAtEyeBones;  // turned last
 
 private:
     void enterMachine(const AnimMachine& machine) override;
@@ -74,6 +87,14 @@ private:
     void sample(const ControllerPlayback::Clock& clock, glm::vec4* out) const;
     void fireEvents(const ControllerPlayback::Clock& clock);
     void call(std::string_view operation, const EventArg& argument, std::string_view source);
+    // A bone the look-at turns: clips that leave it alone leave it at rest.
+    struct LookBone {
+        Ref<Transform> bone;
+        bool animated = false;
+        glm::quat rest{1.0f, 0.0f, 0.0f, 0.0f};
+        float LookAtWeights::*share = nullptr;
+    };
+    void bindLookBone(const std::string& path, float LookAtWeights::*share);
     void applyLookAt();
 
     std::unique_ptr<ControllerPlayback> playback_;
@@ -85,11 +106,9 @@ private:
     bool hasPendingController_ = false;
     std::shared_ptr<const AnimatorController> pendingController_;
     std::vector<glm::vec4> pose_, from_, to_, frozen_;
-    Ref<Transform> head_;
-    int headChannel_ = -1;
-    glm::quat headRest_{1.0f, 0.0f, 0.0f, 0.0f};
+    std::vector<LookBone> lookBones_;  // body, head, eyes: in turning order
     glm::vec3 lookAtPosition_{0.0f};
-    float lookAtWeight_ = 0.0f;
+    LookAtWeights lookAt_;
 };
 
 } // namespace dusk

@@ -114,4 +114,16 @@ glm::vec3 moveTowards(const glm::vec3& current, const glm::vec3& target, float m
     return current + delta / dist * maxDelta;
 }
 
+glm::vec3 rotateTowards(const glm::vec3& current, const glm::vec3& target, float maxDegrees) {
+    const float length = glm::length(target);
+    if (glm::length(current) < kEpsilon || length < kEpsilon) return target;
+    const float angle = angleBetween(current, target);
+    if (angle <= maxDegrees) return target;
+    const glm::vec3 from = glm::normalize(current);
+    glm::vec3 axis = glm::cross(from, target);
+    // Opposite ways: any axis across them will do.
+    if (glm::length(axis) < kEpsilon) axis = glm::cross(from, std::abs(from.y) < 0.9f ? kUp : kRight);
+    return angleAxis(maxDegrees, glm::normalize(axis)) * from * length;
+}
+
 } // namespace dusk::math

@@ -38,5 +38,8 @@ float lerp(float a, float b, float t);
 float inverseLerp(float a, float b, float v);
 float moveTowards(float current, float target, float maxDelta);
 glm::vec3 moveTowards(const glm::vec3& current, const glm::vec3& target, float maxDelta);
+// `current` turned toward `target` by at most `maxDegrees`, taking
+// `target`'s length.
+glm::vec3 rotateTowards(const glm::vec3& current, const glm::vec3& target, float maxDegrees);
 
 } // namespace dusk::math

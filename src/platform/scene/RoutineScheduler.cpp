@@ -68,22 +68,26 @@ bool RoutineScheduler::due(const Entry& e, bool endOfFrame) const {
 void RoutineScheduler::resumeFramePhase() {
     // Routines started during this pass wait at least until the next one.
     const size_t n = entries_.size();
+    inPass_ = true;
     for (size_t i = 0; i < n; ++i) {
         if (due(entries_[i], false)) resume(i);
     }
+    inPass_ = false;
     compact();
 }
 
 void RoutineScheduler::resumeEndOfFramePhase() {
     const size_t n = entries_.size();
+    inPass_ = true;
     for (size_t i = 0; i < n; ++i) {
         if (due(entries_[i], true)) resume(i);
     }
+    inPass_ = false;
     compact();
 }
 
 void RoutineScheduler::compact() {
-    if (!needsCompaction_ || running_ != SIZE_MAX) return;
+    if (!needsCompaction_ || running_ != SIZE_MAX || inPass_) return;
     needsCompaction_ = false;
     std::erase_if(entries_, [](Entry& e) {
         if (!e.finished) return false;

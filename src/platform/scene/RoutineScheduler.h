@@ -56,6 +56,9 @@ private:
     std::vector<Entry> entries_;
     RoutineId nextId_ = 1;
     size_t running_ = SIZE_MAX;
+    // A pass over the entries walks them by index: finished ones are only
+    // removed once it is over.
+    bool inPass_ = false;
     bool needsCompaction_ = false;
 };
 

@@ -133,6 +133,26 @@ TEST_F(RoutineTest, InvokeRepeatingFiresAfterDelayThenEachPeriod) {
     EXPECT_EQ(calls, 3);
 }
 
+// One routine ends in the same pass that wakes a later one: the later one's
+// next wait still lasts its whole time.
+TEST_F(RoutineTest, ARoutineEndingInAPassLeavesTheNextOnesWaitsWhole) {
+    struct TwoWaits : Component {
+        std::vector<int> frames;
+        Routine run() {
+            co_await WaitSeconds{0.2f};
+            frames.push_back(runtime().time().frameCount());
+            co_await WaitSeconds{0.5f};
+            frames.push_back(runtime().time().frameCount());
+        }
+    };
+    auto* t = rt.createObject("t")->addComponent<TwoWaits>();
+    host->startRoutine(host->afterSeconds(0.2f, "first"));
+    t->startRoutine(t->run());
+    frames(10);
+    EXPECT_EQ(count("first"), 1);
+    EXPECT_EQ(t->frames, (std::vector<int>{2, 7}));
+}
+
 TEST_F(RoutineTest, ARoutineMayStopItself) {
     struct SelfStop : Component {
         int steps = 0;

@@ -54,6 +54,18 @@ TEST(MathTest, AngleHelpersAndBlends) {
     EXPECT_FLOAT_EQ(math::signedAngle({0, 0, 1}, {1, 0, 0}, math::kUp), 90.0f);
 }
 
+// A turn toward another direction stops at its limit, or arrives with the
+// target's length; opposite directions still turn.
+TEST(MathTest, RotateTowardsTurnsAtMostTheLimitAndTakesTheTargetsLength) {
+    const glm::vec3 step = math::rotateTowards({0, 0, 1}, {3, 0, 0}, 30.0f);
+    EXPECT_NEAR(math::angleBetween(step, {0, 0, 1}), 30.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(step), 3.0f, 1e-5f);
+    EXPECT_GT(step.x, 0.0f) << "toward the target";
+    const glm::vec3 there = math::rotateTowards({0, 0, 1}, {2, 0, 2}, 90.0f);
+    EXPECT_NEAR(glm::distance(there, glm::vec3(2, 0, 2)), 0.0f, 1e-5f);
+    EXPECT_NEAR(math::angleBetween(math::rotateTowards({0, 0, 1}, {0, 0, -1}, 45.0f), {0, 0, 1}), 45.0f, 1e-3f);
+}
+
 TEST(TransformTest, HierarchyComposesAndReparentingKeepsTheWorldPose) {
     ComponentRegistry registry;
     Runtime rt(registry);
