@@ -84,16 +84,22 @@ TEST_F(CreatureScenarioTest, ItClimbsToTheCeilingHearsTheThrownMugDropsToItAndCh
     EXPECT_EQ(game.audio().currentMusic(), "Chase");
 }
 
-TEST_F(CreatureScenarioTest, ItsRoundOfTheHouseHoldsForTenMinutes) {
-    // The player hides in the cellar; the creature walks round and round.
-    visit.standAndLook({2.0f, -3.0f, 3.0f}, {1.2f, -2.0f, 2.0f});
-    creature->SetupAI();
+// The round as the creature walks it on the level where it cannot see the
+// player (who waits where the day starts): ten minutes of every waypoint
+// visited again and again, with no jump that leaves it waiting on a link.
+TEST(CreatureRoundTest, ItsRoundOfTheHouseHoldsForTenMinutes) {
+    PlayedGame played("creature-ten-minutes");
+    ASSERT_EQ(played.play(PlayScript::parse(
+                  R"([{"set": {"Dificil": 0}}, {"until": {"event": "day_started", "day": 1}, "timeout": 10}])", "t")),
+              PlayScriptRunner::kFinished);
+    Game& game = played.game();
+    StateController* creature = game.runtime().find("/Ghoul")->getComponent<StateController>();
     std::map<std::string, int> visits;
     std::string target;
     int inJump = 0;
     int longestJump = 0;
     for (int i = 0; i < CreatureWatch::kFps * 600; ++i) {
-        frames(1);
+        game.runtime().frame(1.0f / CreatureWatch::kFps);
         inJump = creature->currentState == creature->StCinema ? inJump + 1 : 0;
         longestJump = std::max(longestJump, inJump);
         const std::string now = creature->thisWaypoint ? creature->thisWaypoint->object().name() : "";
@@ -102,6 +108,7 @@ TEST_F(CreatureScenarioTest, ItsRoundOfTheHouseHoldsForTenMinutes) {
     ASSERT_EQ(visits.size(), creature->WayPointBase.size());
     for (const auto& [point, times] : visits) EXPECT_GE(times, 5) << point;
     EXPECT_LT(longestJump, CreatureWatch::kFps * 5 / 2) << "no jump leaves it waiting on a link";
+    EXPECT_TRUE(played.named("player_died").empty());
 }
 
 } // namespace
@@ -109,23 +116,28 @@ TEST_F(CreatureScenarioTest, ItsRoundOfTheHouseHoldsForTenMinutes) {
 namespace {
 
 // The creature's round as the journal tells it: at the lowest level it
-// never hunts the player, and for ten minutes it walks its patrol, every
-// climb or drop (its scripted jumps) handing it back to the patrol.
+// never sees the player, and for ten minutes it walks its patrol, every
+// climb or drop (its scripted jumps) handing it back to what it was doing.
 TEST(CreatureScriptTest, TheRoundOfTheHouseIsPatrolAndJumpsForTenMinutes) {
     PlayedGame played("creature-round");
     ASSERT_EQ(played.play(PlayedGame::script("creature_round.json")), PlayScriptRunner::kFinished)
         << played.runner().failure();
-    const auto states = played.named("creature_state");
+    auto states = played.named("creature_state");
+    // Before the first day it sleeps (a cinematic state); the day wakes it at home.
+    const auto woken = std::find_if(states.begin(), states.end(), [](const auto& e) { return e.at("state") == "Pose"; });
+    ASSERT_NE(woken, states.end()) << "it wakes at home";
+    states.erase(states.begin(), woken);
     ASSERT_GE(states.size(), 3u);
-    EXPECT_EQ(states[0].at("state"), "Pose") << "it wakes at home";
     int jumps = 0;
     for (std::size_t i = 1; i < states.size(); ++i) {
         const std::string state = states[i].at("state");
-        ASSERT_TRUE(state == "Patrol" || state == "Cinema") << state << " at " << states[i].at("t");
+        // It never sees the player here: now and then it is sent to look for them (Invest, with a pause).
+        ASSERT_TRUE(state == "Patrol" || state == "Cinema" || state == "Invest" || state == "Pose")
+            << state << " at " << states[i].at("t");
         if (state != "Cinema") continue;
         ++jumps;
         ASSERT_LT(i + 1, states.size()) << "the last jump never ended";
-        EXPECT_EQ(states[i + 1].at("state"), "Patrol");
+        EXPECT_NE(states[i + 1].at("state"), "Cinema");
         EXPECT_LT(states[i + 1].at("t").get<double>() - states[i].at("t").get<double>(), 2.5)
             << "no jump leaves it waiting on a link";
     }
@@ -152,7 +164,9 @@ TEST(CreatureScriptTest, OnTheSecondLevelItSpotsThePlayerAndChases) {
     PlayedGame played("creature-chase");
     ASSERT_EQ(played.play(PlayedGame::script("creature_chase.json")), PlayScriptRunner::kFinished)
         << played.runner().failure();
-    EXPECT_EQ(played.values("creature_state", "state").at(2), "Chase");
+    const auto states = played.values("creature_state", "state");
+    const auto patrol = std::find(states.begin(), states.end(), "Patrol");
+    EXPECT_NE(std::find(patrol, states.end(), "Chase"), states.end()) << "it chases once it sees the player";
 }
 
 } // namespace

@@ -127,4 +127,26 @@ TEST_F(DayLoopTest, ANoiseInTheHouseRestartsTheDayOnce) {
     EXPECT_EQ(played.values("message", "term"), std::vector<std::string>{"casa2"});
 }
 
+// Played as a player would: out into the hall, in the creature's sight.
+TEST_F(DayLoopTest, ThePlayerCaughtByTheCreatureDiesAndTheNextDayBegins) {
+    ASSERT_EQ(played.play(PlayedGame::script("caught.json")), PlayScriptRunner::kFinished) << played.runner().failure();
+    std::vector<std::string> loop;
+    for (const auto& e : played.events) {
+        const std::string name = e.at("event");
+        if (name == "day_started" || name == "player_died") loop.push_back(name + " " + std::to_string(e.at("day").get<int>()));
+        if (name == "creature_state" && e.at("state") == "Chase" && loop.size() == 1) loop.push_back("chase");
+    }
+    EXPECT_EQ(loop, (std::vector<std::string>{"day_started 1", "chase", "player_died 1", "day_started 2"}));
+}
+
+TEST_F(DayLoopTest, ADeathAfterTheFiftiethDayEndsTheGame) {
+    game.settings().setInt("Dificil", 1);
+    const auto script = PlayScript::parse(R"([{"until": {"event": "day_started", "day": 51}, "timeout": 10},
+        {"walk_to": [0.0, 0, 1.0], "timeout": 20}, {"until": {"event": "game_over"}, "timeout": 30}])", "t");
+    ASSERT_EQ(played.play(script, [&] { gestor().partida = 50; }), PlayScriptRunner::kFinished) << played.runner().failure();
+    EXPECT_EQ(played.values("game_over", "ending"), std::vector<std::string>{"gameover"});
+    EXPECT_TRUE(played.named("continue_offered").empty());
+    EXPECT_TRUE(menu().wdGameOver->activeSelf());
+}
+
 } // namespace
