@@ -1,9 +1,9 @@
 #include "AnimFixture.h"
 #include "platform/anim/ClipFile.h"
-#include "platform/anim/ContentJson.h"
+#include "platform/base/ContentJson.h"
 #include "platform/anim/ControllerFile.h"
 #include "platform/anim/TimelineFile.h"
-#include "platform/scene/LoadError.h"
+#include "platform/base/LoadError.h"
 
 namespace dusk::test {
 namespace {

@@ -74,7 +74,7 @@ TEST(SoundLibrary, ABadEntryIsRefusedWithTheFileAndThePlace) {
         {R"({"sampleRate": 100})", "bad.json: 'sampleRate' must be a whole number from 8000 to 96000"},
         {R"({"sound": {}})", "bad.json: unknown key 'sound'"},
         {R"([1, 2])", "bad.json: the top level must be an object"},
-        {"{\n  \"sounds\": {\n    \"A\": { \"clips\": [ ] ,, }\n", "bad.json: line 3, column 26: not valid JSON"},
+        {"{\n  \"sounds\": {\n    \"A\": { \"clips\": [ ] ,, }\n", "bad.json: parse error at line 3, column 26"},
     };
     for (const Case& c : cases) {
         LogCapture log;

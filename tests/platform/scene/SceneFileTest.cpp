@@ -151,7 +151,7 @@ struct BrokenCase {
 };
 
 const BrokenCase kBroken[] = {
-    {"not json", R"({"objects": [ )", "not valid JSON at byte"},
+    {"not json", R"({"objects": [ )", "parse error at line 1, column 15"},
     {"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
      "/A: unknown component type 'Nope'"},
     {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "fields": {"sped": 1}}]}]})",
