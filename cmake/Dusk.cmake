@@ -7,9 +7,16 @@
 # dusk_test(<name> SOURCES ... DEPS ...)
 #   A GoogleTest executable registered with CTest.
 
+# Warnings are errors in the project's own builds (tools/build.sh turns
+# DUSK_WERROR on); a plain CMake build only reports them, so a newer or
+# older compiler's new warning does not stop a packager.
+option(DUSK_WERROR "Treat compiler warnings as errors" OFF)
+
 function(dusk_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-        -Wno-missing-field-initializers)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+    if(DUSK_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
 endfunction()
 
 function(dusk_library name)

@@ -17,7 +17,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/RenderVisibility.h"
-#include "platform/scene/LoadError.h"
+#include "platform/base/LoadError.h"
 #include "platform/scene/SceneLoadOperation.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/UiComponents.h"

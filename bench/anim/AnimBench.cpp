@@ -12,7 +12,7 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipFile.h"
-#include "platform/anim/ContentJson.h"
+#include "platform/base/ContentJson.h"
 #include "platform/anim/ControllerFile.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"

@@ -1,6 +1,6 @@
 #include "ai/AiFilePlace.h"
 
-#include "platform/scene/LoadError.h"
+#include "platform/base/LoadError.h"
 
 AiFilePlace AiFilePlace::key(std::string_view name) const {
     return AiFilePlace(file_, path_.empty() ? std::string(name) : path_ + "." + std::string(name));

@@ -1,13 +1,12 @@
 #include "ai/AiGraphLoader.h"
 
 #include <array>
-#include <fstream>
 #include <initializer_list>
 #include <string_view>
 
 #include "ai/AiKindRegistry.h"
-#include "platform/base/JsonErrorText.h"
-#include "platform/scene/LoadError.h"
+#include "platform/base/ContentJson.h"
+#include "platform/base/LoadError.h"
 
 namespace {
 
@@ -65,15 +64,8 @@ constexpr std::size_t kMinimumWaypoints = 2;
 } // namespace
 
 std::unique_ptr<AiGraph> AiGraphLoader::load(const std::filesystem::path& file, const std::string& name) const {
-    std::ifstream in(file);
-    if (!in) throw dusk::LoadError(name + ": cannot be read (" + file.string() + ")");
-    json root;
-    try {
-        root = json::parse(in);
-    } catch (const json::exception& e) {
-        throw dusk::LoadError(name + ": " + dusk::jsonErrorText(e));
-    }
-    return parse(root, name);
+    if (!std::filesystem::exists(file)) throw dusk::LoadError(name + ": cannot be read (" + file.string() + ")");
+    return parse(dusk::readContentJson(file, name), name);
 }
 
 std::unique_ptr<AiGraph> AiGraphLoader::parse(const json& root, const std::string& name) const {

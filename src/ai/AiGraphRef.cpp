@@ -2,7 +2,7 @@
 
 #include "ai/AiAssetLibrary.h"
 #include "ai/WayPoint.h"
-#include "platform/scene/LoadError.h"
+#include "platform/base/LoadError.h"
 #include "platform/scene/Runtime.h"
 
 namespace {

@@ -11,8 +11,15 @@ namespace veldrift {
 void moveToNamedLayer(dusk::SceneObject& object, std::string_view layerName) {
     const int layer = object.runtime().layers().byName(layerName);
     if (layer < 0) {
-        dusk::Log::error("'" + object.transform().path() + "': there is no layer named '" + std::string(layerName) +
-                         "'; it stays on layer " + std::to_string(object.layer()));
+        // Appended piece by piece: GCC 12 at -O3 misreads the chain of + as an
+        // overlapping copy (-Wrestrict).
+        std::string message = "'";
+        message += object.transform().path();
+        message += "': there is no layer named '";
+        message += layerName;
+        message += "'; it stays on layer ";
+        message += std::to_string(object.layer());
+        dusk::Log::error(message);
         return;
     }
     object.setLayer(layer);

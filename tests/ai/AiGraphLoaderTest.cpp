@@ -7,7 +7,7 @@
 #include "TestKinds.h"
 #include "ai/AiAssetLibrary.h"
 #include "ai/AiGraphLoader.h"
-#include "platform/scene/LoadError.h"
+#include "platform/base/LoadError.h"
 #include "support/TempDir.h"
 
 namespace {

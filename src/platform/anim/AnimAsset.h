@@ -5,7 +5,7 @@
 
 #include "platform/anim/AnimAssets.h"
 #include "platform/scene/FieldCodec.h"
-#include "platform/scene/LoadError.h"
+#include "platform/base/LoadError.h"
 #include "platform/scene/Runtime.h"
 
 namespace dusk {

@@ -1,7 +1,7 @@
 #include "platform/anim/AnimAssets.h"
 
 #include "platform/anim/ClipFile.h"
-#include "platform/anim/ContentJson.h"
+#include "platform/base/ContentJson.h"
 #include "platform/anim/ControllerFile.h"
 #include "platform/anim/TimelineFile.h"
 

@@ -101,7 +101,7 @@ void readTrack(const json& v, const ContentPlace& at, AnimationClip& clip, ClipS
     clip.tracks.push_back({index, Curve(dimensions, interpolation, std::move(times), std::move(values))});
 }
 
-void readEvent(const json& v, const ContentPlace& at, AnimationClip& clip) {
+void readEvent(const json& v, const ContentPlace& at, AnimationClip& clip, const ComponentRegistry& registry) {
     at.object(v);
     at.onlyKeys(v, {"time", "operation", "argument"});
     if (!v.contains("time") || !v.contains("operation")) at.fail("an event needs 'time' and 'operation'");
@@ -109,6 +109,7 @@ void readEvent(const json& v, const ContentPlace& at, AnimationClip& clip) {
     e.time = at.key("time").number(v["time"]);
     if (e.time < 0.0f || e.time > clip.length) at.key("time").fail("outside the clip's length");
     e.operation = at.key("operation").string(v["operation"]);
+    if (!registry.hasOperation(e.operation)) at.key("operation").fail("no component has an operation '" + e.operation + "'");
     if (v.contains("argument")) e.argument = at.key("argument").argument(v["argument"]);
     clip.events.push_back(std::move(e));
 }
@@ -129,7 +130,7 @@ void readClip(const std::string& name, const json& v, const ContentPlace& at, Cl
     }
     if (v.contains("events")) {
         const json& events = at.key("events").array(v["events"]);
-        for (size_t i = 0; i < events.size(); ++i) readEvent(events[i], at.key("events").index(i), clip);
+        for (size_t i = 0; i < events.size(); ++i) readEvent(events[i], at.key("events").index(i), clip, registry);
         std::stable_sort(clip.events.begin(), clip.events.end(),
                          [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
     }

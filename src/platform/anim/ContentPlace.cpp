@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/FieldCodec.h"
-#include "platform/scene/LoadError.h"
+#include "platform/base/LoadError.h"
 
 namespace dusk {
 

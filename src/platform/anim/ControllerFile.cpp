@@ -1,7 +1,7 @@
 #include "platform/anim/ControllerFile.h"
 
 #include "platform/anim/ContentPlace.h"
-#include "platform/scene/LoadError.h"
+#include "platform/base/LoadError.h"
 
 namespace dusk {
 

@@ -4,7 +4,7 @@
 
 #include "platform/anim/ContentPlace.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/scene/LoadError.h"
+#include "platform/base/LoadError.h"
 
 namespace dusk {
 

@@ -1,5 +1,7 @@
 #include "platform/audio/RecipeCatalog.h"
 
+#include <cmath>
+
 #include "platform/audio/Recipes.h"
 
 namespace dusk {
@@ -59,6 +61,13 @@ std::string RecipeCatalog::check(const SynthRecipe& recipe) const {
             return "synth '" + recipe.synth + "' has no parameter '" + entry.first + "' (known: " +
                    joined(params) + ")";
         }
+        // A clip's length sizes the buffer the synthesiser fills.
+        const bool sizesClip = entry.first == "duration" || entry.first == "length";
+        if (sizesClip && !(entry.second > 0.0f && entry.second <= kMaxClipSeconds)) {
+            return "'" + entry.first + "' must be more than 0 and at most " +
+                   std::to_string(static_cast<int>(kMaxClipSeconds)) + " seconds";
+        }
+        if (!std::isfinite(entry.second)) return "'" + entry.first + "' must be a finite number";
     }
     return {};
 }

@@ -27,13 +27,18 @@ struct RecipeKind {
 // Every synth kind the game's sounds are made from.
 class RecipeCatalog {
 public:
+    // The longest clip a recipe may ask for ("duration" or "length").
+    static constexpr float kMaxClipSeconds = 120.0f;
+
     static const RecipeCatalog& standard();
 
     void add(RecipeKind kind);
     const RecipeKind* find(std::string_view synth) const;
     std::vector<std::string> names() const;
 
-    // Empty when the recipe can be rendered, else what is wrong with it.
+    // Empty when the recipe can be rendered (known kind, preset and
+    // parameters, all finite, a clip length within kMaxClipSeconds), else
+    // what is wrong with it.
     std::string check(const SynthRecipe& recipe) const;
     // Renders a recipe that passed check(); the same recipe always gives
     // the same samples.

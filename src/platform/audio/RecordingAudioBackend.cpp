@@ -28,6 +28,7 @@ VoiceId RecordingAudioBackend::play(const VoiceParams& params) {
     record.maxDistance = params.maxDistance;
     record.time = now_;
     plays_.push_back(record);
+    if (plays_.size() > kMaxPlays) plays_.pop_front();
 
     const double length = params.loop ? std::numeric_limits<double>::infinity()
                                       : clip.duration / std::max(params.pitch, 0.01f);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -22,11 +24,14 @@ struct PlayRecord {
     double time = 0.0;
 };
 
-// A backend without a device: it records every play and keeps each voice's
-// current state (gain, position, playing until its clip's length has passed),
-// so tests and headless runs can read what would have been heard.
+// A backend without a device: it records the latest kMaxPlays plays and
+// keeps each voice's current state (gain, position, playing until its clip's
+// length has passed), so tests and headless runs can read what would have
+// been heard, and a run of any length stays the same size.
 class RecordingAudioBackend final : public AudioBackend {
 public:
+    static constexpr std::size_t kMaxPlays = 4096;
+
     ClipId loadClip(std::string_view name, const PcmClip& clip) override;
     VoiceId play(const VoiceParams& params) override;
     void stop(VoiceId voice) override;
@@ -38,7 +43,7 @@ public:
     void setMasterGain(float gain) override;
     void update(double now) override;
 
-    const std::vector<PlayRecord>& plays() const { return plays_; }
+    const std::deque<PlayRecord>& plays() const { return plays_; }
     std::vector<PlayRecord> playsOf(std::string_view sound) const;
     void clearPlays() { plays_.clear(); }
 
@@ -68,7 +73,7 @@ private:
 
     std::vector<Clip> clips_;
     std::vector<Voice> voices_;
-    std::vector<PlayRecord> plays_;
+    std::deque<PlayRecord> plays_;
     ListenerPose listener_;
     float masterGain_ = 1.0f;
     double now_ = 0.0;

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/RecipeCatalog.h"
+#include "platform/base/ContentJson.h"
+#include "platform/base/LoadError.h"
 #include "platform/base/Log.h"
 
 namespace dusk {
@@ -147,20 +149,6 @@ bool readMusic(const json& music, const std::string& file, SoundLibrary& library
     return true;
 }
 
-std::string lineAndColumn(std::string_view text, std::size_t byte) {
-    int line = 1, column = 1;
-    // The parser counts the offending character itself.
-    for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 } // namespace
 
 std::optional<SoundLibrary> SoundLibrary::load(const std::filesystem::path& file) {
@@ -178,9 +166,9 @@ std::optional<SoundLibrary> SoundLibrary::parse(std::string_view text, std::stri
     const std::string file(fileName);
     json root;
     try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        Log::error("SoundLibrary:: " + file + ": " + lineAndColumn(text, e.byte) + ": not valid JSON");
+        root = parseContentJson(text, file);
+    } catch (const LoadError& e) {
+        Log::error(std::string("SoundLibrary:: ") + e.what());
         return std::nullopt;
     }
 

@@ -1,6 +1,7 @@
 #include "platform/base/SettingsFile.h"
 
-#include "platform/base/JsonErrorText.h"
+#include "platform/base/ContentJson.h"
+#include "platform/base/LoadError.h"
 
 #include <charconv>
 #include <cmath>
@@ -73,9 +74,9 @@ std::string SettingsFile::encode(const SettingMap& values) {
 bool SettingsFile::decode(std::string_view text, SettingMap& values, std::string& error) {
     Json json;
     try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        error = jsonErrorText(e);
+        json = parseContentJson(text, "");
+    } catch (const LoadError& e) {
+        error = e.what();
         return false;
     }
     if (!json.is_object()) {

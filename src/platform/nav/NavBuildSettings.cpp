@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/ContentJson.h"
+#include "platform/base/LoadError.h"
+
 namespace dusk {
 
 namespace {
@@ -141,9 +144,9 @@ bool NavBuildSettings::load(const std::filesystem::path& file, NavBuildSettings&
     text << in.rdbuf();
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        error = file.string() + ": not valid JSON at byte " + std::to_string(e.byte);
+        json = parseContentJson(text.str(), file.string());
+    } catch (const LoadError& e) {
+        error = e.what();
         return false;
     }
     return fromJson(json, file.string(), settings, error);

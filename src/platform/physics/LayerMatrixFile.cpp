@@ -1,5 +1,7 @@
 #include "platform/physics/LayerMatrixFile.h"
 
+#include "platform/base/ContentJson.h"
+#include "platform/base/LoadError.h"
 #include "platform/base/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -96,9 +98,9 @@ LayerMatrixLoad LayerMatrixFile::load(const std::filesystem::path& path) {
 LayerMatrixLoad LayerMatrixFile::parse(std::string_view text, std::string_view sourceName) {
     json root;
     try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return fail(sourceName, "byte " + std::to_string(e.byte), "not valid JSON");
+        root = parseContentJson(text, "");
+    } catch (const LoadError& e) {
+        return fail(sourceName, "", e.what());
     }
     try {
         if (!root.is_object()) throw ParseError{"top level", "expected an object"};

@@ -1,7 +1,7 @@
 #include "platform/render/MaterialLibrary.h"
 
-#include "platform/base/JsonErrorText.h"
-#include "platform/scene/LoadError.h"
+#include "platform/base/ContentJson.h"
+#include "platform/base/LoadError.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,12 +49,7 @@ void MaterialLibrary::load(const std::filesystem::path& file) {
 }
 
 void MaterialLibrary::parse(std::string_view text, std::string_view fileName) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {
-        throw LoadError(std::string(fileName) + ": " + jsonErrorText(e));
-    }
+    const json doc = parseContentJson(text, fileName);
     Reader top{std::string(fileName)};
     if (!doc.is_object() || !doc.contains("materials") || !doc["materials"].is_object())
         top.fail("expected an object with \"materials\"");

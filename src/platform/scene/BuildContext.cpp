@@ -1,6 +1,6 @@
 #include "platform/scene/BuildContext.h"
 
-#include "platform/scene/LoadError.h"
+#include "platform/base/LoadError.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 

@@ -28,6 +28,8 @@ public:
     [[noreturn]] void fail(std::string_view what) const;
 
     void setObjectPath(std::string path) { objectPath_ = std::move(path); }
+    // The file the next values were written in (a template's, inside a scene).
+    void setFile(std::string file) { file_ = std::move(file); }
     void setMember(std::string component, std::string field);
     // The object whose fields are being read; relative paths start there.
     void setCurrentObject(SceneObject* object) { current_ = object; }

@@ -23,4 +23,11 @@ const ComponentType* ComponentRegistry::find(std::string_view name) const {
     return nullptr;
 }
 
+bool ComponentRegistry::hasOperation(std::string_view name) const {
+    for (const auto& t : types_) {
+        if (t->operation(name) != nullptr) return true;
+    }
+    return false;
+}
+
 } // namespace dusk

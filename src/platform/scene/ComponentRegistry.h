@@ -110,6 +110,8 @@ public:
     }
 
     const ComponentType* find(std::string_view name) const;
+    // Whether any registered type has an operation of that name.
+    bool hasOperation(std::string_view name) const;
 
 private:
     std::vector<std::unique_ptr<ComponentType>> types_;

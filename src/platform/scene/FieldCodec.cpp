@@ -1,5 +1,7 @@
 #include "platform/scene/FieldCodec.h"
 
+#include <cmath>
+
 #include "platform/base/MathUtil.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GenericEvent.h"
@@ -25,7 +27,9 @@ void expectKind(bool ok, const char* wanted, const nlohmann::json& v, BuildConte
 
 float readNumber(const nlohmann::json& v, BuildContext& ctx) {
     expectKind(v.is_number(), "a number", v, ctx);
-    return v.get<float>();
+    const float value = v.get<float>();
+    if (!std::isfinite(value)) ctx.fail(v.dump() + " is beyond what a float holds");
+    return value;
 }
 
 void FieldCodec<glm::quat>::read(const nlohmann::json& v, glm::quat& out, BuildContext& ctx) {

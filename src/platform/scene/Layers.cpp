@@ -1,10 +1,7 @@
 #include "platform/scene/Layers.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
-#include "platform/scene/LoadError.h"
+#include "platform/base/ContentJson.h"
+#include "platform/base/LoadError.h"
 
 namespace dusk {
 
@@ -13,14 +10,7 @@ void Layers::setName(int layer, std::string name) {
 }
 
 void Layers::loadNames(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw LoadError(file.string() + ": cannot open the file");
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw LoadError(file.string() + ": not valid JSON at byte " + std::to_string(e.byte));
-    }
+    const nlohmann::json root = readContentJson(file, file.string());
     if (!root.is_object() || !root.contains("layers") || !root["layers"].is_array()) {
         throw LoadError(file.string() + ": expected a \"layers\" array");
     }

@@ -18,6 +18,7 @@ struct ComponentDesc {
     const ComponentType* type = nullptr;
     nlohmann::json fields;
     bool enabled = true;
+    std::string file;  // where it was written, for messages
 };
 
 struct ObjectDesc {

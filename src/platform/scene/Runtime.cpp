@@ -1,6 +1,7 @@
 #include "platform/scene/Runtime.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -181,14 +182,16 @@ void Runtime::processDestroys() {
         objects.swap(pendingObjectDestroys_);
         // Decided before anything is freed: an object whose ancestor is in
         // the same batch goes with that ancestor.
+        const std::unordered_set<const SceneObject*> batch(objects.begin(), objects.end());
         std::vector<SceneObject*> roots;
         for (SceneObject* o : objects) {
-            if (std::none_of(objects.begin(), objects.end(),
-                             [&](SceneObject* other) { return other != o && o->transform().isChildOf(other->transform()); })) {
-                roots.push_back(o);
+            bool underAnother = false;
+            for (const Transform* t = o->transform().parent(); t != nullptr && !underAnother; t = t->parent()) {
+                underAnother = batch.contains(&t->object());
             }
+            if (!underAnother) roots.push_back(o);
         }
-        for (SceneObject* o : roots) destroyNow(*o);
+        destroyTrees(roots);
     }
     if (listsDirty_) {
         listsDirty_ = false;
@@ -196,10 +199,11 @@ void Runtime::processDestroys() {
     }
 }
 
-void Runtime::unregister(Component& c) {
-    routines_.stopAll(&c);
+void Runtime::unregister(const std::unordered_set<const Component*>& doomed) {
+    for (const Component* c : doomed) routines_.stopAll(c);
+    const auto isDoomed = [&](const Component* c) { return doomed.contains(c); };
     for (auto* list : {&fixedList_, &updateList_, &lateList_, &pendingStart_, &startBatch_}) {
-        std::replace(list->begin(), list->end(), &c, static_cast<Component*>(nullptr));
+        std::replace_if(list->begin(), list->end(), isDoomed, static_cast<Component*>(nullptr));
     }
     listsDirty_ = true;
 }
@@ -211,13 +215,13 @@ void Runtime::destroyNow(Component& c) {
         c.onDisable();
     }
     if (c.awoken_) c.onDestroy();
-    unregister(c);
+    unregister({&c});
     auto& list = o.components_;
     list.erase(std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }));
 }
 
-void Runtime::destroyNow(SceneObject& root) {
-    std::vector<SceneObject*> tree{&root};
+void Runtime::destroyTrees(const std::vector<SceneObject*>& roots) {
+    std::vector<SceneObject*> tree(roots.begin(), roots.end());
     for (size_t i = 0; i < tree.size(); ++i) {
         Transform& t = tree[i]->transform();
         for (int k = 0; k < t.childCount(); ++k) tree.push_back(&t.child(k)->object());
@@ -230,13 +234,17 @@ void Runtime::destroyNow(SceneObject& root) {
             }
         }
     }
+    std::unordered_set<const Component*> doomed;
     for (SceneObject* o : tree) {
         for (auto& c : o->components_) {
             if (c->awoken_) c->onDestroy();
-            unregister(*c);
+            doomed.insert(c.get());
         }
     }
-    root.scene().erase(root);
+    // One pass over the hook lists for the whole batch, so the cost follows
+    // what is destroyed and not the square of it.
+    unregister(doomed);
+    for (SceneObject* root : roots) root->scene().erase(*root);
 }
 
 void Runtime::destroyScene(Scene& scene) {
@@ -245,7 +253,7 @@ void Runtime::destroyScene(Scene& scene) {
     for (const auto& o : scene.objects()) o->destroyRequested_ = true;
     std::erase_if(pendingObjectDestroys_, [&](SceneObject* o) { return &o->scene() == &scene; });
     std::erase_if(pendingComponentDestroys_, [&](Component* c) { return &c->object().scene() == &scene; });
-    for (SceneObject* root : scene.roots()) destroyNow(*root);
+    destroyTrees(scene.roots());
     processDestroys();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -144,9 +145,10 @@ private:
     void awakeComponent(Component& component);
     void runPendingStarts();
     void runHook(std::vector<Component*>& list, void (Component::*hook)());
-    void destroyNow(SceneObject& root);
+    // Runs the hooks of every object of the trees, then frees them.
+    void destroyTrees(const std::vector<SceneObject*>& roots);
     void destroyNow(Component& component);
-    void unregister(Component& component);
+    void unregister(const std::unordered_set<const Component*>& doomed);
     void destroyScene(Scene& scene);
 
     const ComponentRegistry& registry_;

@@ -1,6 +1,6 @@
 #include "platform/scene/Scene.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
@@ -10,8 +10,10 @@ namespace dusk {
 namespace {
 void collectTree(SceneObject& root, std::vector<SceneObject*>& out) {
     out.push_back(&root);
-    Transform& t = root.transform();
-    for (int i = 0; i < t.childCount(); ++i) collectTree(t.child(i)->object(), out);
+    for (size_t i = out.size() - 1; i < out.size(); ++i) {
+        Transform& t = out[i]->transform();
+        for (int k = 0; k < t.childCount(); ++k) out.push_back(&t.child(k)->object());
+    }
 }
 } // namespace
 
@@ -24,6 +26,7 @@ Scene::~Scene() {
 
 SceneObject* Scene::createObject(std::string name) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name), runtime_.nextInstanceId()));
+    objects_.back()->sceneSlot_ = std::prev(objects_.end());
     return objects_.back().get();
 }
 
@@ -51,9 +54,7 @@ void Scene::transferTree(SceneObject& root, Scene& other) {
     std::vector<SceneObject*> tree;
     collectTree(root, tree);
     for (SceneObject* o : tree) {
-        auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == o; });
-        other.objects_.push_back(std::move(*it));
-        objects_.erase(it);
+        other.objects_.splice(other.objects_.end(), objects_, o->sceneSlot_);
         o->scene_ = &other;
     }
 }
@@ -63,11 +64,11 @@ void Scene::erase(SceneObject& root) {
     collectTree(root, tree);
     root.transform().detachFromParent();
     for (SceneObject* o : tree) o->transform().children_.clear();
-    std::erase_if(objects_, [&](const auto& p) { return std::find(tree.begin(), tree.end(), p.get()) != tree.end(); });
+    for (SceneObject* o : tree) objects_.erase(o->sceneSlot_);
 }
 
 void Scene::eraseCreatedSince(int count) {
-    const auto first = objects_.begin() + count;
+    const auto first = std::next(objects_.begin(), count);
     for (auto it = first; it != objects_.end(); ++it) (*it)->transform().detachFromParent();
     for (auto it = first; it != objects_.end(); ++it) (*it)->transform().children_.clear();
     objects_.erase(first, objects_.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ class SceneObject;
 // It owns them; the hierarchy lives in their transforms.
 class Scene {
 public:
+    // A list, so an object leaves it in constant time and keeps the order.
+    using ObjectList = std::list<std::unique_ptr<SceneObject>>;
+
     Scene(Runtime& runtime, std::string name) : runtime_(runtime), name_(std::move(name)) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -26,13 +30,14 @@ public:
     // "/Root/Child" (or "Root/Child"); null when any step is missing.
     SceneObject* find(std::string_view path) const;
     std::vector<SceneObject*> roots() const;
-    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    const ObjectList& objects() const { return objects_; }
     int objectCount() const { return static_cast<int>(objects_.size()); }
 
     // Moves `root` and all its descendants into `other`.
     void transferTree(SceneObject& root, Scene& other);
     // Frees an object and its descendants without any hook (used by the
-    // runtime after it has run the destruction hooks, and for refused scenes).
+    // runtime after it has run the destruction hooks, and for refused
+    // scenes), in time proportional to the tree.
     void erase(SceneObject& root);
     // Frees every object created after the first `count` (a refused build).
     void eraseCreatedSince(int count);
@@ -40,7 +45,7 @@ public:
 private:
     Runtime& runtime_;
     std::string name_;
-    std::vector<std::unique_ptr<SceneObject>> objects_;
+    ObjectList objects_;
 };
 
 } // namespace dusk

@@ -1,10 +1,11 @@
 #include "platform/scene/SceneBuilder.h"
 
+#include "platform/base/JsonErrorText.h"
 #include "platform/base/Log.h"
 #include "platform/base/MathUtil.h"
 #include "platform/scene/BuildContext.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/scene/LoadError.h"
+#include "platform/base/LoadError.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
@@ -38,9 +39,14 @@ SceneObject* SceneBuilder::buildObject(const ObjectDesc& desc, Scene& scene, Tra
     for (const ComponentDesc& cd : desc.components) {
         Component* c = o->addComponent(cd.type->create(), cd.type->hooks);
         c->enabled_ = cd.enabled;
+        ctx.setFile(cd.file);
         for (const auto& [name, value] : cd.fields.items()) {
             ctx.setMember(cd.type->name, name);
-            cd.type->field(name)->apply(*c, value, ctx);
+            try {
+                cd.type->field(name)->apply(*c, value, ctx);
+            } catch (const nlohmann::json::exception& e) {
+                ctx.fail(jsonErrorText(e));
+            }
         }
         ctx.setMember({}, {});
     }

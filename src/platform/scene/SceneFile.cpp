@@ -1,12 +1,14 @@
 #include "platform/scene/SceneFile.h"
 
-#include <fstream>
+#include <cmath>
 #include <set>
-#include <sstream>
+
+#include "platform/base/ContentJson.h"
+#include "platform/base/JsonErrorText.h"
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Layers.h"
-#include "platform/scene/LoadError.h"
+#include "platform/base/LoadError.h"
 
 namespace dusk {
 
@@ -14,17 +16,10 @@ using nlohmann::json;
 
 namespace {
 
-json readJson(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError(file.string() + ": cannot open the file");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    try {
-        return json::parse(buffer.str());
-    } catch (const json::parse_error& e) {
-        throw LoadError(file.string() + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
-    }
-}
+// No coordinate, angle or scale in a scene file lies beyond this.
+constexpr float kWorldLimit = 100000.0f;
+
+json readJson(const std::filesystem::path& file) { return readContentJson(file, file.string()); }
 
 const std::set<std::string, std::less<>> kObjectKeys{"name", "tag", "layer", "active", "position", "rotation",
                                                       "scale", "components", "children", "template"};
@@ -38,6 +33,20 @@ public:
     Parser(const SceneFile& owner, std::string file) : owner_(owner), file_(std::move(file)) {}
 
     SceneDesc run(const json& root) {
+        try {
+            return read(root);
+        } catch (const json::exception& e) {
+            fail("/", jsonErrorText(e));
+        }
+    }
+
+private:
+    struct Raw {
+        json value;
+        std::string file;
+    };
+
+    SceneDesc read(const json& root) {
         if (!root.is_object()) fail("/", "the file must hold a JSON object");
         for (const auto& [key, value] : root.items()) {
             if (key != "scene" && key != "include" && key != "templates" && key != "objects") {
@@ -58,7 +67,10 @@ public:
 
         SceneDesc scene;
         scene.file = file_;
-        scene.name = root.value("scene", std::string());
+        if (root.contains("scene")) {
+            if (!root["scene"].is_string()) fail("/", "'scene' must be a string");
+            scene.name = root["scene"].get<std::string>();
+        }
         const json objects = root.value("objects", json::array());
         if (!objects.is_array()) fail("/", "'objects' must be an array");
         for (size_t i = 0; i < objects.size(); ++i) {
@@ -68,12 +80,6 @@ public:
         scene.templates = library_;
         return scene;
     }
-
-private:
-    struct Raw {
-        json value;
-        std::string file;
-    };
 
     [[noreturn]] void fail(const std::string& path, const std::string& what, const std::string& file = {}) const {
         throw LoadError((file.empty() ? file_ : file) + ": " + path + ": " + what);
@@ -101,11 +107,20 @@ private:
         return desc;
     }
 
+    // Each part finite and within kWorldLimit.
     glm::vec3 readVec3(const json& v, const std::string& path, const char* key, const std::string& file) const {
         if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
             fail(path, std::string("'") + key + "' must be an array of 3 numbers", file);
         }
-        return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+        const glm::vec3 out{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+        for (int i = 0; i < 3; ++i) {
+            if (!std::isfinite(out[i]) || std::fabs(out[i]) > kWorldLimit) {
+                fail(path, std::string("'") + key + "' holds " + v[static_cast<size_t>(i)].dump() +
+                               ", outside -" + std::to_string(static_cast<int>(kWorldLimit)) + ".." +
+                               std::to_string(static_cast<int>(kWorldLimit)), file);
+            }
+        }
+        return out;
     }
 
     ObjectDesc parseObject(const json& v, const std::string& parentPath, const std::string& file) {
@@ -114,7 +129,9 @@ private:
         if (v.contains("template")) {
             const std::string name = v["template"].is_string() ? v["template"].get<std::string>() : "";
             auto source = templateDesc(name);
-            if (!source) fail(parentPath + "/" + v.value("name", name), "unknown template '" + name + "'", file);
+            const bool named = v.contains("name") && v["name"].is_string();
+            const std::string shown = named ? v["name"].get<std::string>() : name;
+            if (!source) fail(parentPath + "/" + shown, "unknown template '" + name + "'", file);
             desc = *source;
         }
         if (v.contains("name")) {
@@ -171,6 +188,7 @@ private:
             fail(path, "a component needs a \"type\"", file);
         }
         ComponentDesc desc;
+        desc.file = file;
         const std::string type = v["type"].get<std::string>();
         desc.type = owner_.registry_.find(type);
         if (desc.type == nullptr) fail(path, "unknown component type '" + type + "'", file);
@@ -205,14 +223,8 @@ SceneDesc SceneFile::parseFile(const std::filesystem::path& file) const {
 }
 
 SceneDesc SceneFile::parseText(std::string_view text, const std::string& fileName) const {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw LoadError(fileName + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
-    }
     Parser parser(*this, fileName);
-    return parser.run(root);
+    return parser.run(parseContentJson(text, fileName));
 }
 
 } // namespace dusk

@@ -4,7 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/scene/GameEvents.h"
-#include "platform/scene/LoadError.h"
+#include "platform/base/LoadError.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneFile.h"

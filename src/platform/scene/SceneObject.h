@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +68,7 @@ private:
     void refreshActiveInHierarchy();
 
     Scene* scene_;
+    std::list<std::unique_ptr<SceneObject>>::iterator sceneSlot_;  // where its scene holds it
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

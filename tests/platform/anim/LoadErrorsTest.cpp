@@ -1,9 +1,9 @@
 #include "AnimFixture.h"
 #include "platform/anim/ClipFile.h"
-#include "platform/anim/ContentJson.h"
+#include "platform/base/ContentJson.h"
 #include "platform/anim/ControllerFile.h"
 #include "platform/anim/TimelineFile.h"
-#include "platform/scene/LoadError.h"
+#include "platform/base/LoadError.h"
 
 namespace dusk::test {
 namespace {
@@ -80,6 +80,9 @@ TEST_F(LoadErrorsTest, BrokenFilesAreRefusedNamingTheFileAndThePlace) {
          "bad.json: clips.C.tracks[0].operation: AnimReceiver.Cue does not take a float"},
         {Kind::Clips, R"({ "clips": { "C": { "length": 1, "events": [ { "time": 0.5 } ] } } })",
          "bad.json: clips.C.events[0]: an event needs 'time' and 'operation'"},
+        {Kind::Clips, R"({ "clips": { "C": { "length": 1, "events": [ { "time": 0.5, "operation": "Nowhere" } ] } } })",
+         "bad.json: clips.C.events[0].operation: no component has an operation 'Nowhere'"},
+        {Kind::Clips, R"({ "clips": { "C": { "length": 1e999 } } })", "bad.json: number overflow parsing '1e999'"},
         {Kind::Timeline, R"({ "tracks": [ { "target": "/A", "clips": "anim/figure.clips.json", "items": [ { "clip": "Walk", "start": 0, "duration": 2 }, { "clip": "Wave", "start": 1 } ] } ] })",
          "bad.json: tracks[0].items[1].start: starts before the previous item ends"},
         {Kind::Timeline, R"({ "signals": [ { "time": 1, "target": "/A", "component": "AnimReceiver", "operation": "Cue", "argument": 3 } ] })",

@@ -6,7 +6,7 @@
 #include "AnimFixture.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/anim/ClipFile.h"
-#include "platform/anim/ContentJson.h"
+#include "platform/base/ContentJson.h"
 #include "platform/anim/TimelinePlayer.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneLoadOperation.h"

@@ -74,7 +74,12 @@ TEST(SoundLibrary, ABadEntryIsRefusedWithTheFileAndThePlace) {
         {R"({"sampleRate": 100})", "bad.json: 'sampleRate' must be a whole number from 8000 to 96000"},
         {R"({"sound": {}})", "bad.json: unknown key 'sound'"},
         {R"([1, 2])", "bad.json: the top level must be an object"},
-        {"{\n  \"sounds\": {\n    \"A\": { \"clips\": [ ] ,, }\n", "bad.json: line 3, column 26: not valid JSON"},
+        {"{\n  \"sounds\": {\n    \"A\": { \"clips\": [ ] ,, }\n", "bad.json: parse error at line 3, column 26"},
+        {R"({"sounds": {"A": {"clips": [{"synth": "tick", "duration": 1e6}]}}})",
+         "bad.json: sound 'A': clip 1: 'duration' must be more than 0 and at most 120 seconds"},
+        {R"({"sounds": {"A": {"clips": [{"synth": "tick", "peak": 1e999}]}}})", "bad.json: number overflow parsing '1e999'"},
+        {R"({"sounds": {"A": {"clips": [{"synth": "tick", "peak": 1e300}]}}})",
+         "bad.json: sound 'A': clip 1: 'peak' must be a finite number"},
     };
     for (const Case& c : cases) {
         LogCapture log;

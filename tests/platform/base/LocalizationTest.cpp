@@ -122,6 +122,8 @@ TEST_F(LocalizationTest, BrokenFileIsNamedWithThePlaceAndTheOthersStillLoad) {
         {"wrong language name", R"({ "language": "Castellano", "terms": {} })",
          "\"language\" is 'Castellano' but the file is named for 'Spanish'"},
         {"unknown member", R"({ "language": "Spanish", "term": {} })", "unknown key 'term'"},
+        {"number past a double", R"({ "language": "Spanish", "terms": { "gameday": 1e999 } })",
+         "number overflow parsing '1e999'"},
         {"no terms", R"({ "language": "Spanish" })", "\"terms\" must be an object"},
         {"no language", R"({ "terms": {} })", "\"language\" must be a string"},
         {"list at top", R"([ "Spanish" ])", "top level must be an object"},

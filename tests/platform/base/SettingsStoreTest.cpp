@@ -139,6 +139,9 @@ TEST(SettingsStore, CorruptFileIsMovedAsideWithAWarningAndDefaultsApply) {
         {"array value", "{\"a\": [1]}", "key 'a' has type array"},
         {"int too big", "{\"partida\": 9999999999}", "key 'partida' holds 9999999999, which is out of range"},
         {"float too big", "{\"volume\": 1e300}", "key 'volume' holds 1e+300, which is out of range"},
+        {"number past a double", "{\"volume\": 1e999}", "number overflow parsing '1e999'"},
+        {"key twice", "{\"volume\": 1, \"volume\": 2}", "key 'volume' appears twice"},
+        {"nested too deep", "{\"a\": " + std::string(200, '[') + std::string(200, ']') + "}", "nested deeper than"},
         {"bad UTF-8", "{\"language\": \"Espa\xf1ol\"}", "UTF-8"},
     };
     for (const Case& c : cases) {

@@ -65,7 +65,7 @@ TEST(NavBuildSettings, BrokenFileNamesItsPlace) {
     std::string error;
     EXPECT_FALSE(NavBuildSettings::load(file, settings, error));
     EXPECT_NE(error.find(file.string()), std::string::npos) << error;
-    EXPECT_NE(error.find("at byte"), std::string::npos) << error;
+    EXPECT_NE(error.find("parse error at line"), std::string::npos) << error;
     EXPECT_FALSE(NavBuildSettings::load(file.parent_path() / "missing.json", settings, error));
     EXPECT_NE(error.find("missing.json"), std::string::npos) << error;
 }

@@ -57,7 +57,8 @@ TEST(LayerMatrixFile, RejectsBadContentNamingFileAndPlace) {
         {R"({"ignore": [ ["Default", "Ghost"] ]})", "bad.json: ignore[0][1]: unknown layer 'Ghost'"},
         {R"({"ignore": [ ["Default"] ]})", "bad.json: ignore[0]: expected a pair of layers"},
         {R"({"layer": []})", "bad.json: top level: unknown key 'layer'"},
-        {R"({"layers": [ )", "bad.json: byte"},
+        {R"({"layers": [ )", "bad.json: parse error at line 1, column 14"},
+        {R"({"layers": [ {"index": 1e999, "name": "A"} ]})", "bad.json: number overflow parsing '1e999'"},
     };
     for (const Case& c : cases) {
         LogCapture capture;

@@ -12,7 +12,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/WorldText.h"
-#include "platform/scene/LoadError.h"
+#include "platform/base/LoadError.h"
 #include "platform/scene/SceneLoadOperation.h"
 #include "platform/scene/SceneLoader.h"
 

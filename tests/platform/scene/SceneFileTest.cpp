@@ -151,7 +151,7 @@ struct BrokenCase {
 };
 
 const BrokenCase kBroken[] = {
-    {"not json", R"({"objects": [ )", "not valid JSON at byte"},
+    {"not json", R"({"objects": [ )", "parse error at line 1, column 15"},
     {"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
      "/A: unknown component type 'Nope'"},
     {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "fields": {"sped": 1}}]}]})",
@@ -182,6 +182,23 @@ const BrokenCase kBroken[] = {
     {"unknown layer", R"({"objects": [{"name": "A", "layer": "Sky"}]})", "/A: unknown layer 'Sky'"},
     {"unknown key", R"({"objects": [{"name": "A", "colour": 1}]})", "/A: unknown key 'colour'"},
     {"nameless", R"({"objects": [{"components": []}]})", "every object needs a name"},
+    {"number past a double", R"({"objects": [{"name": "A", "position": [0, 1e999, 0]}]})",
+     "number overflow parsing '1e999'"},
+    {"scene name not text", R"({"scene": 5, "objects": []})", "broken.json: /: 'scene' must be a string"},
+    {"template name not text", R"({"templates": {"T": {"name": 5}}, "objects": []})", "/?: 'name' must be a string"},
+    {"key twice", R"({"objects": [{"name": "A", "tag": "x", "tag": "y"}]})", "key 'tag' appears twice"},
+    {"nested too deep",
+     [] {
+         static std::string text;
+         for (int i = 0; i < 20000; ++i) text += R"({"name": "N", "children": [)";
+         return text.c_str();
+     }(),
+     "nested deeper than 128 levels"},
+    {"position far away", R"({"objects": [{"name": "A", "position": [1e38, 0, 0]}]})",
+     "/A: 'position' holds 1e+38, outside -100000..100000"},
+    {"float field past a float",
+     R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "fields": {"speed": 1e300}}]}]})",
+     "/A: Wiring.speed: 1e+300 is beyond what a float holds"},
     {"bad enum", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "fields": {"mood": "Sleepy"}}]}]})",
      "/A: Wiring.mood: unknown value 'Sleepy'"},
 };

@@ -1,6 +1,6 @@
 #include "UiTestBase.h"
 
-#include "platform/scene/LoadError.h"
+#include "platform/base/LoadError.h"
 #include "platform/scene/SceneLoadOperation.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Canvas.h"
