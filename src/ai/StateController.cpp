@@ -353,12 +353,6 @@ void StateController::playerDies() {
     }
 }
 
-void StateController::skippedOnce(const char* operation, bool& warned) {
-    if (warned) return;
-    warned = true;
-    dusk::Log::warning(std::string("StateController:: ") + operation + " is not part of the creature yet; skipped");
-}
-
 void StateController::setMusic(bool persiguiendo) {
     if (SoundManager* sound = SoundManager::Instance()) sound->CambioAudio(persiguiendo);
 }

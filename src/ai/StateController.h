@@ -71,7 +71,7 @@ public:
 
     // Moving between the networks, paths, doors and getting unstuck.
     void Viajando();
-    dusk::NavPath CalculatePath(const glm::vec3& targetPosition);
+    const dusk::NavPath& CalculatePath(const glm::vec3& targetPosition);
     void AbrePuerta();
     void ReactivaAbrir();
     void CheckStuck();
@@ -171,7 +171,6 @@ private:
     void bindGraph();
     void setCurrentState(State* next);
     int storedDifficulty() const;
-    void skippedOnce(const char* operation, bool& warned);
     void setMusic(bool persiguiendo);
     void setFloorLinks(bool open);
     // Home, on the network the creature stands on.
@@ -192,4 +191,5 @@ private:
     static void describeRagdoll(dusk::TypeBuilder<StateController>& t);
     dusk::Routine Revivir();
 
+    dusk::NavPath calculatedPath_;
 };

@@ -165,8 +165,11 @@ dusk::Routine StateController::traverseLink() {
 
 // The agent keeps the requested destination; the returned path runs to the
 // mesh edge nearest the target.
-dusk::NavPath StateController::CalculatePath(const glm::vec3& targetPosition) {
-    dusk::NavPath path;
+const dusk::NavPath& StateController::CalculatePath(const glm::vec3& targetPosition) {
+    // One path kept for every request, so planning in the chase does not allocate.
+    dusk::NavPath& path = calculatedPath_;
+    path.corners.clear();
+    path.status = dusk::NavPathStatus::Invalid;
     if (!agent) return path;
     agent->setDestination(targetPosition);
     glm::vec3 target = targetPosition;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/scene/RoutineFramePool.h"
+
 namespace dusk {
 
 // What a delayed routine can wait for. `co_await WaitSeconds{2}` inside a
@@ -30,6 +32,10 @@ public:
         WaitKind kind = WaitKind::Frame;
         float amount = 0.0f;
         std::function<bool()> condition;
+
+        // Frames come from the pool, so restarted routines do not allocate.
+        static void* operator new(std::size_t size) { return RoutineFramePool::allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFramePool::release(frame, size); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

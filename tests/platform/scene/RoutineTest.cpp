@@ -174,3 +174,25 @@ TEST_F(RoutineTest, ARoutineMayStopItself) {
 
 } // namespace
 } // namespace dusk
+
+namespace {
+
+dusk::Routine waitAFrame() { co_await dusk::WaitFrame{}; }
+
+// A routine started again and again takes the frame the last one gave back.
+TEST(RoutineFramePoolTest, AFinishedRoutinesFrameIsTakenByTheNextOfItsSize) {
+    void* first = nullptr;
+    {
+        dusk::Routine r = waitAFrame();
+        first = r.take().address();
+        dusk::Routine::Handle::from_address(first).destroy();
+    }
+    dusk::Routine again = waitAFrame();
+    dusk::Routine::Handle h = again.take();
+    EXPECT_EQ(h.address(), first);
+    h.destroy();
+    void* big = dusk::RoutineFramePool::allocate(100000);
+    dusk::RoutineFramePool::release(big, 100000);  // past the size classes: straight to the heap
+}
+
+} // namespace
