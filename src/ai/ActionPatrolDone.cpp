@@ -1,5 +1,7 @@
 #include "ai/ActionPatrolDone.h"
 
+#include <cstdio>
+
 #include "ai/CreatureSteps.h"
 #include "ai/StateController.h"
 #include "ai/WayPoint.h"
@@ -28,7 +30,10 @@ bool ActionPatrolDone::Decide(StateController& controller) {
     if (points[controller.nextWayPoint]) controller.agent->setDestination(points[controller.nextWayPoint]->position());
     controller.nextWayPoint = (controller.nextWayPoint + 1) % count;
     const auto& next = points[controller.nextWayPoint];
-    dusk::Log::message("siguiente destino " + (next ? next->object().name() : std::string()));
+    // Written on the stack: arriving happens all through the round.
+    char line[160];
+    std::snprintf(line, sizeof line, "siguiente destino %s", next ? next->object().name().c_str() : "");
+    dusk::Log::message(line);
     return true;
 }
 
