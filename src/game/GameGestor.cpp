@@ -130,8 +130,13 @@ dusk::Routine GameGestor::StartParty() {
     }
     QuitaFade();
     // The wake-up in the basement plays here and ends in AfterInicio; until
-    // the house has one, play is handed over at once.
+    // the house has one, its end comes at once: play is handed over with the
+    // view where the player was laid down.
     AfterInicio();
+    if (CamController* cam = CamController::Instance()) {
+        cam->UpdateCameraToCurrentRotation();
+        cam->canLook = true;
+    }
 }
 
 void GameGestor::AfterInicio() {
