@@ -4,7 +4,7 @@ namespace dusk {
 
 void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
     describeCommon(t);
-    t.field("size", &BoxCollider::size);
+    t.field("size", &BoxCollider::size, kExtent);
 }
 
 bool BoxCollider::buildShape(PhysicsWorld&, ShapeDesc& out) {

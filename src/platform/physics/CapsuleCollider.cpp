@@ -4,8 +4,8 @@ namespace dusk {
 
 void CapsuleCollider::describe(TypeBuilder<CapsuleCollider>& t) {
     describeCommon(t);
-    t.field("radius", &CapsuleCollider::radius)
-        .field("height", &CapsuleCollider::height)
+    t.field("radius", &CapsuleCollider::radius, kExtent)
+        .field("height", &CapsuleCollider::height, kExtent)
         .field("direction", &CapsuleCollider::direction);
 }
 

@@ -8,10 +8,11 @@ namespace dusk {
 
 void CharacterController::describe(TypeBuilder<CharacterController>& t) {
     t.field("center", &CharacterController::center)
-        .field("height", &CharacterController::height_)
-        .field("radius", &CharacterController::radius_)
+        .field("height", &CharacterController::height_, kExtent)
+        .field("radius", &CharacterController::radius_, kExtent)
         .field("stepOffset", &CharacterController::stepOffset_)
-        .field("slopeLimit", &CharacterController::slopeLimit_);
+        .field("slopeLimit", &CharacterController::slopeLimit_)
+        .needsVolume();
 }
 
 bool CharacterController::buildShape(PhysicsWorld&, ShapeDesc& out) {

@@ -2,6 +2,7 @@
 
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Positive.h"
 
 #include <string>
 
@@ -34,9 +35,12 @@ public:
     void refreshShape();
 
 protected:
+    // Scene files refuse a collider size, radius or height outside (0, this] metres.
+    static constexpr Positive kExtent{1000.0f};
+
     template <class T>
     static void describeCommon(TypeBuilder<T>& t) {
-        t.field("isTrigger", &T::isTrigger).field("center", &T::center);
+        t.field("isTrigger", &T::isTrigger).field("center", &T::center).needsVolume();
     }
 
     // The shape in the object's local space, before its scale. False when

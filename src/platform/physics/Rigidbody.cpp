@@ -3,12 +3,18 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Positive.h"
 #include "platform/scene/Runtime.h"
 
 namespace dusk {
 
+namespace {
+// Scene files refuse a mass outside (0, this] kilograms.
+constexpr Positive kMass{1.0e6f};
+} // namespace
+
 void Rigidbody::describe(TypeBuilder<Rigidbody>& t) {
-    t.field("mass", &Rigidbody::mass_)
+    t.field("mass", &Rigidbody::mass_, kMass)
         .field("isKinematic", &Rigidbody::isKinematic_)
         .field("useGravity", &Rigidbody::useGravity_)
         .field("drag", &Rigidbody::drag_)

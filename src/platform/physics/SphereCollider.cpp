@@ -4,7 +4,7 @@ namespace dusk {
 
 void SphereCollider::describe(TypeBuilder<SphereCollider>& t) {
     describeCommon(t);
-    t.field("radius", &SphereCollider::radius);
+    t.field("radius", &SphereCollider::radius, kExtent);
 }
 
 bool SphereCollider::buildShape(PhysicsWorld&, ShapeDesc& out) {

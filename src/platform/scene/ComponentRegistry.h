@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ struct ComponentType {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
     unsigned hooks = 0;
+    // Whether the component gives its object a shape that a zero scale would
+    // flatten (colliders): such objects may not be scaled to zero.
+    bool needsVolume = false;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
 
@@ -50,9 +54,25 @@ public:
     template <class M, class C>
         requires std::is_base_of_v<C, T>
     TypeBuilder& field(std::string name, M C::*member) {
-        type_.fields.push_back(FieldInfo{std::move(name), [member](Component& c, const nlohmann::json& v, BuildContext& ctx) {
-                                             FieldCodec<M>::read(v, static_cast<T&>(c).*member, ctx);
-                                         }});
+        return field(std::move(name), member, [](const M&, BuildContext&) {});
+    }
+
+    // A field whose decoded value `check` may still refuse (through ctx.fail).
+    template <class M, class C, class Check>
+        requires std::is_base_of_v<C, T> && std::invocable<const Check&, const M&, BuildContext&>
+    TypeBuilder& field(std::string name, M C::*member, Check check) {
+        type_.fields.push_back(
+            FieldInfo{std::move(name), [member, check](Component& c, const nlohmann::json& v, BuildContext& ctx) {
+                          M& value = static_cast<T&>(c).*member;
+                          FieldCodec<M>::read(v, value, ctx);
+                          check(value, ctx);
+                      }});
+        return *this;
+    }
+
+    // Objects carrying this component may not be scaled to zero.
+    TypeBuilder& needsVolume() {
+        type_.needsVolume = true;
         return *this;
     }
 

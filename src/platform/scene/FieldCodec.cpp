@@ -1,6 +1,7 @@
 #include "platform/scene/FieldCodec.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "platform/base/MathUtil.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -30,6 +31,16 @@ float readNumber(const nlohmann::json& v, BuildContext& ctx) {
     const float value = v.get<float>();
     if (!std::isfinite(value)) ctx.fail(v.dump() + " is beyond what a float holds");
     return value;
+}
+
+std::string numberText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+std::string vectorText(const glm::vec3& value) {
+    return "[" + numberText(value.x) + ", " + numberText(value.y) + ", " + numberText(value.z) + "]";
 }
 
 void FieldCodec<glm::quat>::read(const nlohmann::json& v, glm::quat& out, BuildContext& ctx) {

@@ -33,6 +33,9 @@ concept NamedEnum = std::is_enum_v<E> && requires { EnumTraits<E>::names; };
 std::string jsonKindOf(const nlohmann::json& v);
 void expectKind(bool ok, const char* wanted, const nlohmann::json& v, BuildContext& ctx);
 float readNumber(const nlohmann::json& v, BuildContext& ctx);
+// A decoded value as a message shows it: "1e+30", "[-1, 0, 2.5]".
+std::string numberText(float value);
+std::string vectorText(const glm::vec3& value);
 
 // Decodes one authored value into a component's field.
 template <class M>

@@ -22,6 +22,13 @@ public:
 private:
     Runtime& runtime_;
 };
+// A collider on an object scaled to zero (by itself or a parent) has no shape.
+void requireVolume(const Transform& t, const std::string& type, BuildContext& ctx) {
+    const glm::vec3 scale = t.lossyScale();
+    if (scale.x != 0.0f && scale.y != 0.0f && scale.z != 0.0f) return;
+    ctx.setMember(type, {});
+    ctx.fail("the object's scale " + vectorText(scale) + " leaves its shape no volume");
+}
 } // namespace
 
 SceneObject* SceneBuilder::buildObject(const ObjectDesc& desc, Scene& scene, Transform* parent, BuildContext& ctx) {
@@ -48,6 +55,7 @@ SceneObject* SceneBuilder::buildObject(const ObjectDesc& desc, Scene& scene, Tra
                 ctx.fail(jsonErrorText(e));
             }
         }
+        if (cd.type->needsVolume) requireVolume(t, cd.type->name, ctx);
         ctx.setMember({}, {});
     }
     for (const ObjectDesc& child : desc.children) buildObject(child, scene, &t, ctx);

@@ -317,5 +317,49 @@ TEST(PhysicsSceneGlue, SceneFilesAuthorTheComponents) {
     EXPECT_NE(refused->error().find("/Odd: MeshCollider.primitive"), std::string::npos) << refused->error();
 }
 
+struct RefusedValue {
+    const char* objects;
+    const char* message;
+};
+
+const RefusedValue kRefusedValues[] = {
+    {R"({ "name": "Box", "components": [ { "type": "BoxCollider", "fields": { "size": [-1, 1e30, 0] } } ] })",
+     "/Box: BoxCollider.size: [-1, 1e+30, 0] has a part outside (0, 1000]"},
+    {R"({ "name": "Ball", "components": [ { "type": "SphereCollider", "fields": { "radius": 0 } } ] })",
+     "/Ball: SphereCollider.radius: 0 is outside (0, 1000]"},
+    {R"({ "name": "Beam", "components": [ { "type": "CapsuleCollider", "fields": { "height": -2 } } ] })",
+     "/Beam: CapsuleCollider.height: -2 is outside (0, 1000]"},
+    {R"({ "name": "Beam", "components": [ { "type": "CapsuleCollider", "fields": { "radius": 5000 } } ] })",
+     "/Beam: CapsuleCollider.radius: 5000 is outside (0, 1000]"},
+    {R"({ "name": "Walker", "components": [ { "type": "CharacterController", "fields": { "radius": 0 } } ] })",
+     "/Walker: CharacterController.radius: 0 is outside (0, 1000]"},
+    {R"({ "name": "Crate", "components": [ { "type": "Rigidbody", "fields": { "mass": -5 } } ] })",
+     "/Crate: Rigidbody.mass: -5 is outside (0, 1e+06]"},
+    {R"({ "name": "Crate", "components": [ { "type": "Rigidbody", "fields": { "mass": 1e300 } } ] })",
+     "/Crate: Rigidbody.mass: 1e+300 is beyond what a float holds"},
+    {R"({ "name": "Walker", "scale": [0, 0, 0], "components": [ { "type": "CharacterController" } ] })",
+     "/Walker: CharacterController: the object's scale [0, 0, 0] leaves its shape no volume"},
+    {R"({ "name": "Shelf", "scale": [1, 0, 1], "children": [
+          { "name": "Board", "components": [ { "type": "BoxCollider" } ] } ] })",
+     "/Shelf/Board: BoxCollider: the object's scale [1, 0, 1] leaves its shape no volume"},
+};
+
+TEST(PhysicsSceneGlue, SceneFilesRefuseSizesMassesAndScalesNoBodyCanHave) {
+    PhysicsScene scene;
+    // A zero scale on an object without a shape (a hidden label) is content.
+    const auto label = loadSceneText(scene.runtime, R"({ "name": "Label", "scale": [0, 0, 0] })");
+    ASSERT_TRUE(label->succeeded()) << label->error();
+    for (const RefusedValue& c : kRefusedValues) {
+        LogCapture capture;
+        Log::setEcho(false);
+        const auto op = loadSceneText(scene.runtime, c.objects);
+        Log::setEcho(true);
+        EXPECT_FALSE(op->succeeded()) << c.message;
+        EXPECT_NE(op->error().find("physics-scene-"), std::string::npos) << op->error();
+        EXPECT_NE(op->error().find(c.message), std::string::npos) << op->error();
+        EXPECT_NE(scene.runtime.find("/Label"), nullptr) << c.message;
+    }
+}
+
 } // namespace
 } // namespace dusk
