@@ -26,20 +26,65 @@ void BuildContext::deferReference(std::string path, std::function<std::string(Sc
     pending_.push_back(Pending{std::move(path), location(), current_, std::move(apply)});
 }
 
-SceneObject* BuildContext::lookUp(const Pending& p) const {
-    if (p.path.front() == '/') {
-        if (SceneObject* o = scene_.find(p.path)) return o;
-        return runtime_.persistentScene().find(p.path);
+namespace {
+std::string_view nextStep(std::string_view& rest) {
+    const size_t slash = rest.find('/');
+    const std::string_view step = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    return step;
+}
+
+std::vector<Transform*> rootsOf(const Scene& scene) {
+    std::vector<Transform*> out;
+    for (SceneObject* o : scene.roots()) out.push_back(&o->transform());
+    return out;
+}
+
+std::vector<Transform*> childrenOf(const Transform& t) {
+    std::vector<Transform*> out;
+    for (int i = 0; i < t.childCount(); ++i) out.push_back(t.child(i));
+    return out;
+}
+} // namespace
+
+// The one candidate named `name`; a path through two of the same name could
+// mean either, so it is refused.
+Transform* BuildContext::uniquelyNamed(const std::vector<Transform*>& candidates, std::string_view name,
+                                       const Pending& p) {
+    Transform* found = nullptr;
+    int count = 0;
+    for (Transform* t : candidates) {
+        if (t->object().name() != name || t->object().destroyRequested()) continue;
+        if (found == nullptr) found = t;
+        ++count;
     }
-    // Relative: from the object carrying the field; "." is that object, ".." its parent.
-    Transform* t = p.from != nullptr ? &p.from->transform() : nullptr;
-    std::string_view rest = p.path;
+    if (count > 1) {
+        throw LoadError(p.location + ": path '" + p.path + "' is ambiguous: " + std::to_string(count) +
+                        " objects there are named '" + std::string(name) + "'");
+    }
+    return found;
+}
+
+Transform* BuildContext::walk(Transform* t, std::string_view rest, const Pending& p) {
     while (t != nullptr && !rest.empty()) {
-        const size_t slash = rest.find('/');
-        const std::string_view step = rest.substr(0, slash);
-        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        const std::string_view step = nextStep(rest);
         if (step.empty() || step == ".") continue;
-        t = step == ".." ? t->parent() : t->find(step);
+        t = step == ".." ? t->parent() : uniquelyNamed(childrenOf(*t), step, p);
+    }
+    return t;
+}
+
+SceneObject* BuildContext::lookUp(const Pending& p) const {
+    std::string_view rest = p.path;
+    Transform* t = nullptr;
+    if (rest.front() == '/') {
+        while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+        const std::string_view rootName = nextStep(rest);
+        t = walk(uniquelyNamed(rootsOf(scene_), rootName, p), rest, p);
+        if (t == nullptr) t = walk(uniquelyNamed(rootsOf(runtime_.persistentScene()), rootName, p), rest, p);
+    } else {
+        // Relative: from the object carrying the field; "." is that object, ".." its parent.
+        t = walk(p.from != nullptr ? &p.from->transform() : nullptr, rest, p);
     }
     return t != nullptr ? &t->object() : nullptr;
 }

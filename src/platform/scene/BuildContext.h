@@ -11,6 +11,7 @@ namespace dusk {
 class Runtime;
 class Scene;
 class SceneObject;
+class Transform;
 struct TemplateLibrary;
 
 // What a field decoder needs while a scene or template is being built: where
@@ -47,6 +48,10 @@ private:
         std::function<std::string(SceneObject*)> apply;
     };
     SceneObject* lookUp(const Pending& p) const;
+    static Transform* uniquelyNamed(const std::vector<Transform*>& candidates, std::string_view name,
+                                    const Pending& p);
+    // Follows `rest` ("A/B", ".", "..") from `t`; null when a step finds nothing.
+    static Transform* walk(Transform* t, std::string_view rest, const Pending& p);
 
     Runtime& runtime_;
     Scene& scene_;

@@ -201,6 +201,15 @@ const BrokenCase kBroken[] = {
      "/A: Wiring.speed: 1e+300 is beyond what a float holds"},
     {"bad enum", R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "fields": {"mood": "Sleepy"}}]}]})",
      "/A: Wiring.mood: unknown value 'Sleepy'"},
+    {"ambiguous path",
+     R"({"objects": [{"name": "A", "children": [{"name": "B"}, {"name": "B"}]}, {"name": "C", "components": [{"type": "Wiring", "fields": {"target": "/A/B"}}]}]})",
+     "/C: Wiring.target: path '/A/B' is ambiguous: 2 objects there are named 'B'"},
+    {"ambiguous relative path",
+     R"({"objects": [{"name": "A", "children": [{"name": "B"}, {"name": "B"}], "components": [{"type": "Wiring", "fields": {"points": ["B"]}}]}]})",
+     "/A: Wiring.points: path 'B' is ambiguous: 2 objects there are named 'B'"},
+    {"ambiguous root",
+     R"({"objects": [{"name": "A"}, {"name": "A"}, {"name": "C", "components": [{"type": "Wiring", "fields": {"eyes": "/A"}}]}]})",
+     "/C: Wiring.eyes: path '/A' is ambiguous: 2 objects there are named 'A'"},
 };
 
 TEST_F(SceneFileTest, BrokenFilesAreRefusedWithTheirPlaceNamed) {
@@ -220,6 +229,13 @@ TEST_F(SceneFileTest, BrokenFilesAreRefusedWithTheirPlaceNamed) {
         EXPECT_NE(runtime.find("/Kept"), nullptr) << c.name;
         EXPECT_TRUE(journal.empty()) << c.name;
     }
+}
+
+TEST_F(SceneFileTest, SiblingsMayShareANameThatNoPathNames) {
+    auto op = loadText(R"({"objects": [{"name": "A", "children": [{"name": "Lamp"}, {"name": "Lamp"}, {"name": "Door"}],
+        "components": [{"type": "Wiring", "fields": {"target": "Door", "eyes": "/A/Door"}}]}]})");
+    ASSERT_TRUE(op->succeeded()) << op->error();
+    EXPECT_EQ(runtime.find("/A")->getComponent<Wiring>()->target.get(), runtime.find("/A/Door"));
 }
 
 TEST_F(SceneFileTest, AsyncLoadReportsProgressAndSwapsBetweenFrames) {
