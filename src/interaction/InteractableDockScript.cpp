@@ -1,6 +1,7 @@
 #include "interaction/InteractableDockScript.h"
 
 #include "interaction/InteractionSound.h"
+#include "platform/audio/KnownSound.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
@@ -18,8 +19,8 @@ void InteractableDockScript::describe(dusk::TypeBuilder<InteractableDockScript>&
         .field("dockHintText", &D::dockHintText)
         .field("unDockHintText", &D::unDockHintText)
         .field("playDockSounds", &D::playDockSounds)
-        .field("dockingSound", &D::dockingSound)
-        .field("unDockingSound", &D::unDockingSound)
+        .field("dockingSound", &D::dockingSound, dusk::knownSound)
+        .field("unDockingSound", &D::unDockingSound, dusk::knownSound)
         .field("DockStartedEvent", &D::DockStartedEvent)
         .field("DockFinishedEvent", &D::DockFinishedEvent)
         .field("UnDockStartedEvent", &D::UnDockStartedEvent)

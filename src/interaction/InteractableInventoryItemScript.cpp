@@ -1,6 +1,7 @@
 #include "interaction/InteractableInventoryItemScript.h"
 
 #include "interaction/InventoryConsumer.h"
+#include "platform/audio/KnownSound.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Runtime.h"
@@ -21,7 +22,7 @@ void InteractableInventoryItemScript::describe(dusk::TypeBuilder<InteractableInv
     t.field("inventoryItemType", &I::inventoryItemType)
         .field("inventoryQuantity", &I::inventoryQuantity)
         .field("directoInventario", &I::directoInventario)
-        .field("inventoryGetSound", &I::inventoryGetSound)
+        .field("inventoryGetSound", &I::inventoryGetSound, dusk::knownSound)
         .field("canBeHeld", &I::canBeHeld)
         .field("canBeDropped", &I::canBeDropped)
         .field("canBeConsumed", &I::canBeConsumed)

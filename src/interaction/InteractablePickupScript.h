@@ -9,6 +9,7 @@
 #include "interaction/BaseInteraccion.h"
 #include "interaction/EventModes.h"
 #include "interaction/TranslatedTerm.h"
+#include "platform/audio/KnownSound.h"
 #include "platform/scene/GenericEvent.h"
 
 namespace dusk {
@@ -97,9 +98,9 @@ void InteractablePickupScript::describePickup(dusk::TypeBuilder<T>& t) {
         .field("rotationLockType", &P::rotationLockType)
         .field("esKinematic", &P::esKinematic)
         .field("enableSounds", &P::enableSounds)
-        .field("pickupSounds", &P::pickupSounds)
-        .field("putBackSounds", &P::putBackSounds)
-        .field("impactSounds", &P::impactSounds)
+        .field("pickupSounds", &P::pickupSounds, dusk::knownSound)
+        .field("putBackSounds", &P::putBackSounds, dusk::knownSound)
+        .field("impactSounds", &P::impactSounds, dusk::knownSound)
         .field("impactSoundCountdown", &P::impactSoundCountdown)
         .field("OnPickupEvent", &P::OnPickupEvent)
         .field("pickupRepeatMode", &P::pickupRepeatMode)

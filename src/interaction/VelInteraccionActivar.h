@@ -7,6 +7,7 @@
 #include "interaction/BaseInteraccion.h"
 #include "interaction/EventModes.h"
 #include "interaction/InventoryManagerScript.h"
+#include "platform/audio/KnownSound.h"
 #include "platform/scene/GenericEvent.h"
 
 namespace veldrift {
@@ -102,9 +103,9 @@ void VelInteraccionActivar::describeActivatable(dusk::TypeBuilder<T>& t) {
         .field("requiredInventoryQuantity", &A::requiredInventoryQuantity)
         .field("requiredToBeInHand", &A::requiredToBeInHand)
         .field("removeOnUse", &A::removeOnUse)
-        .field("abreSound", &A::abreSound)
-        .field("errorSound", &A::errorSound)
-        .field("cierraSound", &A::cierraSound)
+        .field("abreSound", &A::abreSound, dusk::knownSound)
+        .field("errorSound", &A::errorSound, dusk::knownSound)
+        .field("cierraSound", &A::cierraSound, dusk::knownSound)
         .field("eventFireType", &A::eventFireType)
         .field("ActivationEvent", &A::ActivationEvent)
         .field("ActivationFailureEvent", &A::ActivationFailureEvent)
