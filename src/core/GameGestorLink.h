@@ -22,9 +22,8 @@ public:
 
     // A cinematic takes over (HUD and controls off), as the kill does.
     virtual void prevCinematica() {}
-    // The full-screen black: fade to it, or back from it.
+    // The full-screen black faded in.
     virtual void FadeNegro() {}
-    virtual void QuitaFade() {}
     // The HUD's icon row shown or hidden.
     virtual void MuestraIconos(bool mostrar) { (void)mostrar; }
     // The creature was shot down: only the bad ending remains.

@@ -48,7 +48,6 @@ public:
     int Dificultad() const override { return dificil; }
     void prevCinematica() override;
     void FadeNegro() override;
-    void QuitaFade() override;
     void MuestraIconos(bool mostrar) override;
     void MarcaFinalMalo() override { finalMalo = true; }
     void PermiteCambiarAudio() override { puedoCambiarAudio = true; }
@@ -75,6 +74,7 @@ public:
     void SacaTextoLimpio(const std::string& cual);
     void LimpiaPistas();
     // Cutscenes, fades and pauses.
+    void QuitaFade();
     void IniciCutScn();
     void FinCutScene();
     void NoMiraNoMueve();

@@ -20,8 +20,6 @@ public:
     int range(int lo, int hi);
     // A number in [lo, hi).
     float range(float lo, float hi);
-    // A number in [0, 1).
-    float value() { return range(0.0f, 1.0f); }
 
 private:
     std::mt19937 engine_;
