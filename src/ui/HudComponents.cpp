@@ -4,9 +4,11 @@
 #include "ui/MenuHUD.h"
 #include "ui/MinimalHUD.h"
 #include "ui/UIEffects.h"
+#include "ui/SoundCaptions.h"
 #include "ui/UIHint.h"
 
 void registerHudComponents(dusk::ComponentRegistry& registry) {
+    registry.add<veldrift::SoundCaptions>();
     registry.add<veldrift::UIHint>();
     registry.add<UIEffects>();
     registry.add<MenuHUD>();

@@ -42,4 +42,14 @@ void itemUsed(Journal& journal, std::string_view item, std::string_view target) 
     if (journal.recording()) journal.record("item_used", {{"item", item}, {"target", target}});
 }
 
+void caption(Journal& journal, std::string_view term, std::string_view direction) {
+    if (journal.recording()) journal.record("caption", {{"term", term}, {"direction", direction}});
+}
+
+void bindingChanged(Journal& journal, std::string_view action, std::string_view device, std::string_view control) {
+    if (journal.recording()) {
+        journal.record("binding_changed", {{"action", action}, {"device", device}, {"control", control}});
+    }
+}
+
 } // namespace dusk::events

@@ -35,5 +35,10 @@ void gameOver(Journal& journal, std::string_view ending);
 void creatureHeard(Journal& journal, float x, float y, float z);
 // The player went into hiding (true) or came out (false).
 void playerHidden(Journal& journal, bool hidden);
+// A caption named a sound for the player: its term and where it came from
+// ("front", "left", "right", "behind", or "around" for a sound with no place).
+void caption(Journal& journal, std::string_view term, std::string_view direction);
+// The player bound an action of a device to another control.
+void bindingChanged(Journal& journal, std::string_view action, std::string_view device, std::string_view control);
 
 } // namespace dusk::events
