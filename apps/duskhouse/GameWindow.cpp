@@ -45,6 +45,7 @@ GameWindow::GameWindow(Game& game, std::unique_ptr<dusk::Window> window, std::un
     runtime.addSystem(render_.get());
     startUi();
     applyApplicationState();
+    optionsWatch_.start(runtime, [this](const AccessOptions& options) { uiPainter_->setTextScale(options.textScale()); });
 }
 
 void GameWindow::startUi() {

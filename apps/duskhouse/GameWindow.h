@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/OptionsWatch.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Ref.h"
@@ -68,6 +69,7 @@ private:
     dusk::ui::UiEventSystem* ui_ = nullptr;  // the game's, started by this window
     dusk::ui::PictureAtlas pictures_;
     std::unique_ptr<dusk::ui::CanvasPainter> uiPainter_;
+    OptionsWatch optionsWatch_; // the player's text size (and what else the window shows)
     dusk::FrameLimiter limiter_;
     std::vector<dusk::InputEvent> events_;
     dusk::Ref<DraggingZone> lookSurface_;

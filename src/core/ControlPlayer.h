@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/OptionsWatch.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -129,6 +131,10 @@ public:
     static constexpr float kCrouchButtonDelay = 0.6f;
 
 private:
+    void applyOptions(const AccessOptions& options);
+    OptionsWatch optionsWatch_;
+    bool crouchToggle_ = true; // the player's choice, else the authored crouchAsToggle
+    bool headBob_ = true;
     void moveHeightToward(float target, float deltaTime);
     void holdDockedCrouch(float deltaTime);
     void carryDockMove(float deltaTime);
