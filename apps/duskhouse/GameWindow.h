@@ -54,6 +54,7 @@ public:
     dusk::RenderSystem& renderSystem() { return *render_; }
 
 private:
+    void watchBindings();
     GameWindow(Game& game, std::unique_ptr<dusk::Window> window, std::unique_ptr<dusk::Renderer> renderer);
     void windowKey(const dusk::InputEvent& e);
     void applyApplicationState();
@@ -69,7 +70,8 @@ private:
     dusk::ui::UiEventSystem* ui_ = nullptr;  // the game's, started by this window
     dusk::ui::PictureAtlas pictures_;
     std::unique_ptr<dusk::ui::CanvasPainter> uiPainter_;
-    OptionsWatch optionsWatch_; // the player's text size (and what else the window shows)
+    OptionsWatch optionsWatch_;
+    int bindingsListener_ = 0; // the player's text size (and what else the window shows)
     dusk::FrameLimiter limiter_;
     std::vector<dusk::InputEvent> events_;
     dusk::Ref<DraggingZone> lookSurface_;
