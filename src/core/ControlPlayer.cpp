@@ -203,8 +203,8 @@ void ControlPlayer::noteGroundContact() {
 
 void ControlPlayer::applyOptions(const AccessOptions& options) {
     const dusk::SettingsStore* settings = runtime().settings();
-    crouchToggle_ = settings != nullptr && settings->hasKey(AccessOptions::kCrouchToggle) ? options.crouchToggle
-                                                                                          : crouchAsToggle;
+    crouchToggleChoice_.reset();
+    if (settings != nullptr && settings->hasKey(AccessOptions::kCrouchToggle)) crouchToggleChoice_ = options.crouchToggle;
     headBob_ = options.headBob;
 }
 
@@ -215,7 +215,7 @@ void ControlPlayer::decideCrouch() {
     }
     const InputManager* input = InputManager::Instance();
     if (!movementEnabled || input == nullptr) return;
-    if (!crouchToggle_) {
+    if (!crouchToggleChoice_.value_or(crouchAsToggle)) {
         if (input->GetButton(InputManager::INPUT_CROUCH)) {
             isCrouching = true;
         } else if (isCrouching && hasHeadroom()) {

@@ -2,6 +2,8 @@
 
 #include "core/OptionsWatch.h"
 
+#include <optional>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -133,7 +135,7 @@ public:
 private:
     void applyOptions(const AccessOptions& options);
     OptionsWatch optionsWatch_;
-    bool crouchToggle_ = true; // the player's choice, else the authored crouchAsToggle
+    std::optional<bool> crouchToggleChoice_; // the player's, over the authored crouchAsToggle
     bool headBob_ = true;
     void moveHeightToward(float target, float deltaTime);
     void holdDockedCrouch(float deltaTime);
