@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "core/DraggingZone.h"
+#include "interaction/InteractionManagerScript.h"
 #include "platform/base/Log.h"
 #include "platform/render/ImageFile.h"
 #include "platform/scene/SceneLoader.h"
@@ -47,7 +48,10 @@ GameWindow::GameWindow(Game& game, std::unique_ptr<dusk::Window> window, std::un
     runtime.addSystem(render_.get());
     startUi();
     applyApplicationState();
-    optionsWatch_.start(runtime, [this](const AccessOptions& options) { uiPainter_->setTextScale(options.textScale()); });
+    optionsWatch_.start(runtime, [this](const AccessOptions& options) {
+        uiPainter_->setTextScale(options.textScale());
+        renderer_->setGamma(options.gamma);
+    });
     watchBindings();
 }
 
@@ -110,6 +114,7 @@ void GameWindow::pollInput() {
             ui_->setScreen(glm::vec2(e.size));
             break;
         case dusk::InputEventType::KeyDown: windowKey(e); break;
+        case dusk::InputEventType::WindowFocusLost: pauseForFocusLoss(); break;
         case dusk::InputEventType::KeyUp:
             if (e.key == dusk::Key::LeftAlt || e.key == dusk::Key::RightAlt) altHeld_ = false;
             break;
@@ -128,6 +133,14 @@ void GameWindow::pollInput() {
     }
     mapper_.writeAxes();
     applyApplicationState();
+}
+
+void GameWindow::pauseForFocusLoss() {
+    // Another window took the keyboard: open the pause menu, which stops the game's time.
+    auto* manager = veldrift::InteractionManagerScript::Instance();
+    if (manager != nullptr && manager->currentInteractionState == veldrift::InteractionManagerScript::FREE) {
+        manager->openMenu();
+    }
 }
 
 void GameWindow::windowKey(const dusk::InputEvent& e) {

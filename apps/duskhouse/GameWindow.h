@@ -55,6 +55,7 @@ public:
 
 private:
     void watchBindings();
+    void pauseForFocusLoss();
     GameWindow(Game& game, std::unique_ptr<dusk::Window> window, std::unique_ptr<dusk::Renderer> renderer);
     void windowKey(const dusk::InputEvent& e);
     void applyApplicationState();

@@ -28,7 +28,7 @@ struct WorldProgram {
     GlProgram program;
     GLint model = -1, viewProj = -1, normalMatrix = -1, tiling = -1;
     GLint cameraPos = -1, ambient = -1, pointCount = -1, pointPosRange = -1, pointColour = -1;
-    GLint spotPosRange = -1, spotDir = -1, spotColour = -1, spotRing = -1, fog = -1, fogMode = -1;
+    GLint spotPosRange = -1, spotDir = -1, spotColour = -1, spotRing = -1, fog = -1, fogMode = -1, gamma = -1;
     GLint texture = -1, colour = -1, emission = -1, specular = -1, shininess = -1, darkness = -1;
     GLint normal = -1, lit = -1;
 
@@ -51,6 +51,7 @@ struct WorldProgram {
         spotRing = program.uniform("uSpotRing");
         fog = program.uniform("uFog");
         fogMode = program.uniform("uFogMode");
+        gamma = program.uniform("uGamma");
         texture = program.uniform("uTexture");
         colour = program.uniform("uColour");
         emission = program.uniform("uEmission");
@@ -60,6 +61,7 @@ struct WorldProgram {
         normal = program.uniform("uNormal");
         lit = program.uniform("uLit");
         program.use();
+        glUniform1f(gamma, 1.0f);
         glUniform1i(texture, 0);
         glUniform1i(program.uniform("uAtlas"), 0);
         return true;
@@ -85,6 +87,7 @@ struct Renderer::Impl {
     RenderQueue queue;
     QualitySettings quality;
     int samples = 0;
+    float gamma = 1.0f;
     int maxSamples = 0;
     RenderStats stats;
 
@@ -234,6 +237,7 @@ void Renderer::Impl::setEnvironment(WorldProgram& p, const DrawList& list, const
     glm::vec3 fog = linear(list.fog.colour);
     glUniform4f(p.fog, fog.r, fog.g, fog.b, list.fog.density);
     glUniform1i(p.fogMode, static_cast<int>(list.fog.mode));
+    glUniform1f(p.gamma, gamma);
 }
 
 void Renderer::Impl::drawMeshes(const RenderPassQueue& pass, const DrawList& list) {
@@ -454,6 +458,8 @@ void Renderer::setAntiAliasing(int samples) {
     impl_->samples = samples <= 1 ? 0 : std::min(samples, impl_->maxSamples);
 }
 int Renderer::antiAliasing() const { return impl_->samples; }
+void Renderer::setGamma(float gamma) { impl_->gamma = std::clamp(gamma, 0.5f, 2.0f); }
+float Renderer::gamma() const { return impl_->gamma; }
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 
 void Renderer::render(const DrawList& list, glm::ivec2 size) { impl_->renderInto(list, size, 0); }

@@ -59,6 +59,9 @@ public:
     // 0 or 1: off; otherwise clamped to what the driver offers (4 is the game's "on").
     void setAntiAliasing(int samples);
     int antiAliasing() const;
+    // The player's brightness: 1 as authored, above 1 brighter (0.5..2).
+    void setGamma(float gamma);
+    float gamma() const;
 
     // Draws into the default framebuffer of `size` pixels (swap afterwards).
     void render(const DrawList& list, glm::ivec2 size);

@@ -38,8 +38,8 @@ void main() {
 // Lighting in linear light. Point lights and the flashlight fall off as
 // 1 / (1 + d^2), windowed to zero at their range; the flashlight's cone has
 // a soft edge and, at high quality, the brighter ring and dimmer core of a
-// real torch reflector. Fog, then gamma encoding with a little dither so the
-// dark gradients do not band.
+// real torch reflector. Fog, then gamma encoding (with the player's
+// brightness) and a little dither so the dark gradients do not band.
 const std::string_view lighting = R"(
 #define MAX_POINT_LIGHTS 8
 uniform vec3 uCameraPos;
@@ -53,6 +53,7 @@ uniform vec4 uSpotColourCosInner;
 uniform float uSpotRing;
 uniform vec4 uFog;
 uniform int uFogMode;
+uniform float uGamma;
 
 float rangeFalloff(float d, float range) {
     float x = d / range;
@@ -116,7 +117,7 @@ vec3 shoulder(vec3 c) {
 }
 
 vec4 encodeOutput(vec3 linearColour, float alpha) {
-    vec3 c = pow(shoulder(max(linearColour, vec3(0.0))), vec3(1.0 / 2.2));
+    vec3 c = pow(shoulder(max(linearColour, vec3(0.0))), vec3(1.0 / (2.2 * uGamma)));
     float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
     return vec4(c + (noise - 0.5) / 255.0, alpha);
 }
@@ -187,7 +188,7 @@ void main() {
     float glow = max(1.0 - r2, 0.0);
     glow *= glow;
     vec3 c = vColour.rgb * vColour.a * glow * fogKeep(vWorldPos);
-    fragColour = vec4(pow(c, vec3(1.0 / 2.2)), 1.0);
+    fragColour = vec4(pow(c, vec3(1.0 / (2.2 * uGamma))), 1.0);
 }
 )";
 
