@@ -43,6 +43,7 @@ GameWindow::GameWindow(Game& game, std::unique_ptr<dusk::Window> window, std::un
     mapper_.setPointerSink([&runtime] { return runtime.service<dusk::ui::PointerSink>(); });
     mapper_.setLookSurface([this] { return lookSurface(); });
     runtime.setService(window_.get());
+    runtime.setService(&capture_);
     runtime.setService(render_.get());
     runtime.addSystem(this);
     runtime.addSystem(render_.get());
@@ -90,6 +91,7 @@ GameWindow::~GameWindow() {
     runtime.removeSystem(this);
     runtime.setService<dusk::RenderSystem>(nullptr);
     runtime.setService<dusk::Window>(nullptr);
+    runtime.setService<dusk::ControlCapture>(nullptr);
 }
 
 dusk::ui::PointerHandler* GameWindow::lookSurface() {
@@ -129,6 +131,7 @@ void GameWindow::pollInput() {
             break;
         default: break;
         }
+        if (capture_.take(e)) continue;
         mapper_.handle(e);
     }
     mapper_.writeAxes();

@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/PictureAtlas.h"
 #include "platform/ui/UiEventSystem.h"
+#include "platform/window/ControlCapture.h"
 #include "platform/window/DeviceInputMapper.h"
 #include "platform/window/FrameLimiter.h"
 #include "platform/window/Window.h"
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<dusk::Renderer> renderer_;
     std::unique_ptr<dusk::RenderSystem> render_;
     dusk::DeviceInputMapper mapper_;
+    dusk::ControlCapture capture_; // the controls screen's wait for a control
     dusk::ui::UiEventSystem* ui_ = nullptr;  // the game's, started by this window
     dusk::ui::PictureAtlas pictures_;
     std::unique_ptr<dusk::ui::CanvasPainter> uiPainter_;

@@ -6,12 +6,16 @@
 #include "ui/MenuToggle.h"
 #include "ui/MinimalHUD.h"
 #include "ui/UIEffects.h"
+#include "ui/BindingRow.h"
+#include "ui/OptionRow.h"
 #include "ui/SoundCaptions.h"
 #include "ui/UIHint.h"
 #include "ui/VelMenuButton.h"
 #include "ui/VelTextButton.h"
 
 void registerHudComponents(dusk::ComponentRegistry& registry) {
+    registry.add<veldrift::BindingRow>();
+    registry.add<veldrift::OptionRow>();
     registry.add<veldrift::SoundCaptions>();
     registry.add<veldrift::UIHint>();
     registry.add<UIEffects>();
