@@ -35,5 +35,8 @@ void gameOver(Journal& journal, std::string_view ending);
 void creatureHeard(Journal& journal, float x, float y, float z);
 // The player went into hiding (true) or came out (false).
 void playerHidden(Journal& journal, bool hidden);
+// A menu or window opened (true) or closed (false): "pause", "inventory",
+// "continue", "gameover", "note" or "hints".
+void menu(Journal& journal, std::string_view name, bool open);
 
 } // namespace dusk::events
