@@ -458,8 +458,9 @@ altar_top = 0.92
 # delivered from the start: these four count them. They live under the board, which the hard
 # levels hide before anything starts.
 counted = {"name": "Counted", "children": [
-    {"name": f"Part{k}", "position": [0, 0.3, 0],
-     "components": [{"type": "VelEventTrigger", "fields": {
+    {"name": f"Part{k}", "position": [0, -0.5, 0],
+     "components": [{"type": "BoxCollider", "fields": {"size": [0.05, 0.05, 0.05], "isTrigger": True}},
+                    {"type": "VelEventTrigger", "fields": {
          "targetTag": "Nobody", "armOnStart": True,
          "ArmEvent": [call(P + "/Altar", "GestorAltar", "item")]}}]} for k in range(4)]}
 puzzles = [
@@ -493,7 +494,7 @@ puzzles = [
          solid("Cloth", (0.02, 0.905, 0), (0.84, 0.012, 1.2), "RugRed", "Furniture", collider=False),
          dict(solid("Board", (-0.15, altar_top, -0.35), (0.34, 0.02, 0.46), "OldWood", "Furniture", collider=False),
               children=[counted]),
-         shape("SkullEasy", (0.0, altar_top + 0.08, 0.45), "Sphere", (0.08, 0, 0), "Bone"),
+         shape("SkullEasy", (0.0, altar_top + 0.08, 0.45), "Sphere", (0.16, 0, 0), "Bone"),
          sparkle("SparkleA", (0.1, altar_top + 0.2, -0.35)),
          sparkle("SparkleB", (0.1, altar_top + 0.2, 0.3)),
          # Where the pieces of the board go on the two hard levels.
@@ -525,9 +526,9 @@ puzzles = [
                           requiereObjetoInventario=True, requiredItemType="Foto", removeOnUse=True,
                           failedInteractionString="photoSlotNeeds")]},
      ]},
-    altar_part("Chalice", (2.0, B + altar_top + 0.1, 2.85), "Cylinder", (0.07, 0.2, 0), "Brass"),
+    altar_part("Chalice", (2.0, B + altar_top + 0.1, 2.85), "Cylinder", (0.12, 0.2, 0), "Brass"),
     altar_part("Candlestick", (2.0, B + altar_top + 0.1, 3.2), "Cylinder", (0.05, 0.2, 0), "Wax"),
-    altar_part("Skull", (1.75, B + altar_top + 0.08, 3.85), "Sphere", (0.08, 0, 0), "Bone"),
+    altar_part("Skull", (1.75, B + altar_top + 0.08, 3.85), "Sphere", (0.16, 0, 0), "Bone"),
     # Where the hard levels scatter the old parts.
     {"name": "Hiding", "children": [
         {"name": "PartPlace1", "position": [4.3, B + 1.0, 2.5]},
@@ -541,13 +542,13 @@ puzzles = [
     bag_item("BoardPieceC", (-5.2, G + 0.95, 1.5), "Box", (0.15, 0.01, 0.12), "OldWood", "TrzOui", "boardPieceTxt",
              "boardPieceName"),
     # The straw pile, with the medal beneath it.
-    {"name": "StrawPile", "layer": "Mecanismos", "position": [3.4, B + 0.22, 7.0],
-     "components": [{"type": "MeshFilter", "fields": {"shape": "Sphere", "size": [0.5, 0, 0]}},
+    {"name": "StrawPile", "layer": "Mecanismos", "position": [3.4, B + 0.04, 7.0],
+     "components": [{"type": "MeshFilter", "fields": {"shape": "Sphere", "size": [1.1, 0, 0]}},
                     {"type": "MeshRenderer", "fields": {"material": "Straw"}},
-                    {"type": "SphereCollider", "fields": {"radius": 0.5}},
+                    {"type": "SphereCollider", "fields": {"radius": 0.55}},
                     {"type": "QuitaPaja"},
                     activatable("strawTxt", [call(".", "QuitaPaja", "ReduceMonton")])]},
-    bag_item("Medal", (3.4, B + 0.03, 7.0), "Cylinder", (0.06, 0.012, 0), "Brass", "Medalla", "medalTxt",
+    bag_item("Medal", (3.4, B + 0.03, 7.0), "Cylinder", (0.1, 0.012, 0), "Brass", "Medalla", "medalTxt",
              "medalName"),
     # A stuck cabinet by the boiler, forced by tapping its door; the photo is inside.
     group("Cabinet", (6.7, B, 4.3), [
@@ -557,31 +558,32 @@ puzzles = [
         solid("Top", (0, 0.98, 0), (0.48, 0.04, 0.8), "OldWood", "Furniture"),
         solid("Shelf", (0, 0.4, 0), (0.44, 0.03, 0.72), "OldWood", "Furniture"),
     ]),
-    {"name": "StuckDoor", "layer": "Mecanismos", "position": [6.44, B + 0.5, 4.3],
-     "components": [{"type": "BoxCollider", "fields": {"size": [0.04, 0.96, 0.76]}},
+    # The door's own object is its hinge, so the opening swings its collider out of the way too.
+    {"name": "StuckDoor", "layer": "Mecanismos", "position": [6.44, B + 0.5, 3.92],
+     "components": [{"type": "BoxCollider", "fields": {"size": [0.04, 0.96, 0.76], "center": [0, 0, 0.38]}},
                     {"type": "Animator", "fields": {"controller": "anim/tapdoor.controller.json"}},
                     {"type": "CompletaSlider"},
                     activatable("stuckDoorTxt", [call(".", "CompletaSlider", "TapSuma")], sound="DoorLocked")],
-     "children": [{"name": "Hinge", "position": [0, 0, -0.38], "children": [
+     "children": [
          solid("Panel", (0, 0, 0.38), (0.03, 0.96, 0.76), "DoorWood", "Furniture", collider=False),
-         shape("Knob", (-0.03, 0, 0.66), "Sphere", (0.025, 0, 0), "Brass")]}]},
+         shape("Knob", (-0.03, 0, 0.66), "Sphere", (0.05, 0, 0), "Brass")]},
     bag_item("Photo", (6.7, B + 0.43, 4.3), "Box", (0.1, 0.005, 0.14), "Paper", "Foto", "photoTxt", "photoName"),
     # The rabbit that wanders the living room; shot, it leaves its body and a toy duck.
     {"name": "Buny", "tag": "Buny", "layer": "Enemy", "position": [1.8, G, 3.2],
-     "components": [{"type": "NavMeshAgent", "fields": {"speed": 0.8, "angularSpeed": 240}},
-                    {"type": "SphereCollider", "fields": {"radius": 0.18, "center": [0, 0.18, 0]}},
-                    {"type": "MeshFilter", "fields": {"shape": "Sphere", "size": [0.16, 0, 0]}},
+     "components": [{"type": "NavMeshAgent", "fields": {"speed": 0.8, "angularSpeed": 240, "baseOffset": 0.17}},
+                    {"type": "SphereCollider", "fields": {"radius": 0.18}},
+                    {"type": "MeshFilter", "fields": {"shape": "Sphere", "size": [0.34, 0, 0]}},
                     {"type": "MeshRenderer", "fields": {"material": "Fur"}},
                     {"type": "BunyQuest", "fields": {"mMesh": ".", "agent": ".", "patito": "Duck",
                                                      "deadbuny": "Dead"}},
                     {"type": "RenoMovement", "fields": {"points": [P + "/BunyPath/A", P + "/BunyPath/B",
                                                                    P + "/BunyPath/C"]}}],
      "children": [
-         shape("Head", (0, 0.2, 0.17), "Sphere", (0.09, 0, 0), "Fur"),
-         shape("EarL", (-0.04, 0.34, 0.19), "Capsule", (0.02, 0.14, 0), "Fur"),
-         shape("EarR", (0.04, 0.34, 0.19), "Capsule", (0.02, 0.14, 0), "Fur"),
-         dict(shape("Dead", (0, 0.04, 0), "Sphere", (0.16, 0, 0), "RugRed"), active=False, scale=[1.3, 0.3, 1.0]),
-         dict(shape("Duck", (0.3, 0.06, 0), "Sphere", (0.06, 0, 0), "Wax"), active=False)]},
+         shape("Head", (0, 0.12, 0.19), "Sphere", (0.18, 0, 0), "Fur"),
+         shape("EarL", (-0.04, 0.26, 0.19), "Capsule", (0.04, 0.16, 0), "Fur"),
+         shape("EarR", (0.04, 0.26, 0.19), "Capsule", (0.04, 0.16, 0), "Fur"),
+         dict(shape("Dead", (0, -0.12, 0), "Sphere", (0.34, 0, 0), "RugRed"), active=False, scale=[1.3, 0.3, 1.0]),
+         dict(shape("Duck", (0.3, -0.1, 0), "Sphere", (0.12, 0, 0), "Wax"), active=False)]},
     {"name": "BunyPath", "children": [
         {"name": "A", "position": [1.8, G, 3.2]}, {"name": "B", "position": [5.7, G, 3.0]},
         {"name": "C", "position": [5.5, G, -0.3]}]},
