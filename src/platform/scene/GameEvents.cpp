@@ -54,4 +54,14 @@ void altar(Journal& journal, int delivered) {
     if (journal.recording()) journal.record("altar", {{"delivered", delivered}});
 }
 
+void caption(Journal& journal, std::string_view term, std::string_view direction) {
+    if (journal.recording()) journal.record("caption", {{"term", term}, {"direction", direction}});
+}
+
+void bindingChanged(Journal& journal, std::string_view action, std::string_view device, std::string_view control) {
+    if (journal.recording()) {
+        journal.record("binding_changed", {{"action", action}, {"device", device}, {"control", control}});
+    }
+}
+
 } // namespace dusk::events

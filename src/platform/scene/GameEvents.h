@@ -43,5 +43,10 @@ void download(Journal& journal, bool ok, std::string_view reason);
 void reward(Journal& journal, std::string_view kind);
 // A part was delivered at the altar: how many it holds now.
 void altar(Journal& journal, int delivered);
+// A caption named a sound for the player: its term and where it came from
+// ("front", "left", "right", "behind", or "around" for a sound with no place).
+void caption(Journal& journal, std::string_view term, std::string_view direction);
+// The player bound an action of a device to another control.
+void bindingChanged(Journal& journal, std::string_view action, std::string_view device, std::string_view control);
 
 } // namespace dusk::events
