@@ -10,6 +10,7 @@
 #include "ui/MenuToggle.h"
 #include "ui/MinimalHUD.h"
 #include "ui/UIEffects.h"
+#include "ui/SoundCaptions.h"
 #include "ui/UIHint.h"
 #include "ui/VelMenuButton.h"
 #include "ui/VelSimpleMenu.h"
@@ -17,6 +18,7 @@
 #include "ui/VeliGameMenu.h"
 
 void registerHudComponents(dusk::ComponentRegistry& registry) {
+    registry.add<veldrift::SoundCaptions>();
     registry.add<veldrift::UIHint>();
     registry.add<UIEffects>();
     registry.add<MenuHUD>();
