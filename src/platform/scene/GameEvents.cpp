@@ -38,8 +38,24 @@ void playerHidden(Journal& journal, bool hidden) {
     if (journal.recording()) journal.record("player_hidden", {{"hidden", hidden}});
 }
 
+void menu(Journal& journal, std::string_view name, bool open) {
+    if (journal.recording()) journal.record("menu", {{"name", name}, {"open", open}});
+}
+
 void itemUsed(Journal& journal, std::string_view item, std::string_view target) {
     if (journal.recording()) journal.record("item_used", {{"item", item}, {"target", target}});
+}
+
+void puzzleSolved(Journal& journal, std::string_view name) { record(journal, "puzzle_solved", "name", name); }
+
+void download(Journal& journal, bool ok, std::string_view reason) {
+    if (journal.recording()) journal.record("download", {{"ok", ok}, {"reason", reason}});
+}
+
+void reward(Journal& journal, std::string_view kind) { record(journal, "reward", "kind", kind); }
+
+void altar(Journal& journal, int delivered) {
+    if (journal.recording()) journal.record("altar", {{"delivered", delivered}});
 }
 
 void caption(Journal& journal, std::string_view term, std::string_view direction) {
