@@ -19,6 +19,7 @@ void OptionsScreen::describe(dusk::TypeBuilder<OptionsScreen>& t) {
         .field("brightnessPage", &OptionsScreen::brightnessPage)
         .field("symbol", &OptionsScreen::symbol)
         .field("symbolLinear", &OptionsScreen::symbolLinear)
+        .field("calibrateAtFirstStart", &OptionsScreen::calibrateAtFirstStart)
         .operation("Open", &OptionsScreen::Open)
         .operation("Close", &OptionsScreen::Close)
         .operation("ShowControls", &OptionsScreen::ShowControls)
@@ -30,7 +31,7 @@ void OptionsScreen::describe(dusk::TypeBuilder<OptionsScreen>& t) {
 
 void OptionsScreen::start() {
     const dusk::SettingsStore* settings = runtime().settings();
-    if (settings != nullptr && !AccessOptions::read(*settings).gammaCalibrated) {
+    if (calibrateAtFirstStart && settings != nullptr && !AccessOptions::read(*settings).gammaCalibrated) {
         ShowBrightness();
     } else if (screenCanvas) {
         screenCanvas->setActive(false);

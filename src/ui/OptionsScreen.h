@@ -16,7 +16,7 @@ namespace veldrift {
 // The controls and options screen over the menus: a page of action
 // bindings, a page of comfort and access options, and the brightness page
 // ("adjust until the symbol is barely visible"), which opens by itself at
-// the first start. The symbol is drawn as dark as the house's darkest
+// the first start where `calibrateAtFirstStart` is set (the main menu). The symbol is drawn as dark as the house's darkest
 // tones come out at the chosen brightness.
 class OptionsScreen : public dusk::Component {
     DUSK_COMPONENT(OptionsScreen)
@@ -43,6 +43,7 @@ public:
     dusk::Ref<dusk::SceneObject> brightnessPage;
     dusk::Ref<dusk::ui::Image> symbol;
     float symbolLinear = 0.004f; // the symbol's linear brightness: a tone just above black
+    bool calibrateAtFirstStart = false;
 
 private:
     void showPage(dusk::SceneObject* page);

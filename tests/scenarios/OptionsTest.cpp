@@ -27,3 +27,22 @@ TEST(OptionsTest, ChangedOptionsApplyAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// The screen reached as a player reaches it: Escape opens the pause menu,
+// its "Controls and comfort" button the options screen, whose comfort page
+// switches the look's inversion.
+TEST(OptionsTest, TheComfortPageIsReachedFromThePauseMenuAndStoresASwitch) {
+    PlayedGame played("options-screen");
+    ASSERT_EQ(played.play(PlayScript::parse(R"([{"set": {"Dificil": 0}},
+        {"until": {"event": "day_started", "day": 1}, "timeout": 10},
+        {"press": "INPUT_MENU"}, {"until": {"event": "menu", "name": "pause", "open": true}, "timeout": 1},
+        {"tap": [640, 265]}, {"until": {"event": "menu", "name": "options", "open": true}, "timeout": 1},
+        {"tap": [640, 661]}, {"wait": 0.2}, {"tap": [505, 590]}, {"wait": 0.2}])", "t")),
+              PlayScriptRunner::kFinished)
+        << played.runner().failure();
+    EXPECT_EQ(played.game().runtime().settings()->getInt("invertY"), 1);
+}
+
+} // namespace

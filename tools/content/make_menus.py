@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the pause menu template (content/templates/pausemenu.json).
+"""Writes the pause menu and options screen templates (content/templates/pausemenu.json).
 
 The panel is laid out on a 1280 x 720 canvas: a dimmed backdrop that takes
 every click, the panel with two tabs (options, bag) and their pages.
@@ -116,7 +116,9 @@ def options_page():
         text_button("ToMainMenu", "toMenu", [-285, -170], [170, 64], [call("ToMenu")]),
         text_button("Rate", "rateUs", [-95, -170], [170, 64], [call("RaeUS")]),
         text_button("Hints", "menuHints", [95, -170], [170, 64], [call("showHintList")]),
-        text_button("Close", "menuClose", [285, -170], [170, 64], [call("exitGameButtonPressed")])]}
+        text_button("Close", "menuClose", [285, -170], [170, 64], [call("exitGameButtonPressed")]),
+        text_button("MoreOptions", "moreOptions", [0, -95], [380, 56],
+                    [call("Open", "OptionsScreen", up(4) + "/OptionsScreen")])]}
 
 
 def slot(index):
@@ -169,6 +171,123 @@ def inventory_page():
                           action("CancelButton", "bagCancel", 495, "cancelAction")]}]}
 
 
+# --- the controls and options screen (a child of the pause menu, over it) ---
+
+ACTIONS = ["interact", "drop", "store", "close", "menu", "crouch", "run", "jump", "shoot",
+           "forward", "back", "left", "right"]
+DEVICE_X = {"Keyboard": 60, "Mouse": 230, "Pad": 400}
+
+
+def screen_call(operation, levels):
+    return call(operation, "OptionsScreen", up(levels))
+
+
+def binding_row(action, y):
+    def device(name, operation):
+        return {"name": name, "components": [
+            rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [DEVICE_X[name], 0], [160, 32]), image(BUTTON),
+            {"type": "VelTextButton", "fields": {"OnClickEvent": [call(operation, "BindingRow", "..")]}}],
+            "children": [label(None, 20)]}
+    return {"name": action, "components": [centred([0, y], [1000, 34]),
+                                           {"type": "BindingRow", "fields": {"action": action}}],
+            "children": [
+                {"name": "Label", "components": [rect([0, 0], [0.4, 1], [0, 0.5], [30, 0], [0, 0]),
+                                                 text(22, align="MiddleLeft")]},
+                device("Keyboard", "ListenKeyboard"), device("Mouse", "ListenMouse"), device("Pad", "ListenPad")]}
+
+
+def controls_page():
+    head = [{"name": "Head" + n, "components": [centred([x, 258], [160, 30]), text(20, ACCENT, term=t)]}
+            for n, x, t in (("Keyboard", 60, "colKeyboard"), ("Mouse", 230, "colMouse"), ("Pad", 400, "colPad"))]
+    rows = [binding_row(a, 222 - 37 * i) for i, a in enumerate(ACTIONS)]
+    reset = text_button("Reset", "resetControls", [-330, -262], [240, 48], [screen_call("ResetControls", 4)])
+    return {"name": "ControlsPage", "components": [fill()], "children": head + rows + [reset]}
+
+
+def option_switch(key, term, y, x=-250):
+    return {"name": key, "components": [centred([x, y], [460, 40]), {"type": "OptionRow", "fields": {"key": key}}],
+            "children": [
+                {"name": "Caption", "components": [rect([0, 0], [0.62, 1], [0, 0.5], [0, 0], [0, 0]),
+                                                   text(22, term=term, align="MiddleLeft")]},
+                {"name": "Switch", "components": [rect([1, 0.5], [1, 0.5], [1, 0.5], [-70, 0], [90, 34]), image(BUTTON),
+                                                  {"type": "MenuToggle", "fields": {"toggleOnImage": "Check",
+                                                                                    "toggleOffImage": "Cross"}}],
+                 "children": [{"name": "ToggleIcon", "components": [centred([0, 0], [26, 26]),
+                                                                    image(ACCENT, "Cross", False)]}]},
+                {"name": "Value", "components": [rect([1, 0.5], [1, 0.5], [1, 0.5], [0, 0], [64, 34]),
+                                                 text(20, align="MiddleRight")]}]}
+
+
+def option_slider(key, term, y, lo, hi, fallback, x=250, whole=False, scale=1, unit=""):
+    return {"name": key, "components": [centred([x, y], [460, 40]), {"type": "OptionRow", "fields": {
+        "key": key, "fallback": fallback, "shownScale": scale, "unit": unit}}],
+            "children": [
+                {"name": "Caption", "components": [rect([0, 0], [0.42, 1], [0, 0.5], [0, 0], [0, 0]),
+                                                   text(22, term=term, align="MiddleLeft")]},
+                {"name": "Slider", "components": [
+                    rect([0.44, 0.5], [0.84, 0.5], [0.5, 0.5], [0, 0], [0, 34]),
+                    {"type": "Slider", "fields": {"minValue": lo, "maxValue": hi, "wholeNumbers": whole,
+                                                  "fillRect": "Track/Fill", "handleRect": "Track/Handle",
+                                                  "targetGraphic": "Track/Handle"}}],
+                 "children": [{"name": "Track", "components": [
+                     rect([0, 0.5], [1, 0.5], [0.5, 0.5], [0, 0], [-24, 10]),
+                     image(BUTTON, "Circle", True, type="Sliced", sliceBorder=5)], "children": [
+                     {"name": "Fill", "components": [rect([0, 0], [0.5, 1], [0.5, 0.5], [0, 0], [0, 0]),
+                                                     image(ACCENT, "Circle", False, type="Sliced", sliceBorder=5)]},
+                     {"name": "Handle", "components": [centred([0, 0], [28, 28]), image(PALE, "Circle")]}]}]},
+                {"name": "Value", "components": [rect([1, 0.5], [1, 0.5], [1, 0.5], [0, 0], [64, 34]),
+                                                 text(20, align="MiddleRight")]}]}
+
+
+def access_page():
+    left = [option_switch("invertY", "optInvertY", 230), option_switch("crouchToggle", "optCrouchToggle", 180),
+            option_switch("headBob", "optHeadBob", 130), option_switch("cameraShake", "optShake", 80),
+            option_switch("subtitles", "optSubtitles", 30), option_switch("captions", "optCaptions", -20)]
+    for row, fallback in zip(left, (0, 1, 1, 1, 1, 0)):
+        row["components"][1]["fields"]["fallback"] = fallback
+    right = [option_slider("stickSensitivity", "optStick", 230, 0.25, 3, 1),
+             option_slider("touchSensitivity", "optTouch", 180, 0.25, 3, 1),
+             option_slider("fieldOfView", "optFov", 130, 50, 90, 60, whole=True, unit="\u00b0"),
+             option_slider("textSize", "optTextSize", 80, 0, 2, 1, whole=True),
+             option_slider("musicVolume", "optMusic", 30, 0, 1, 1, scale=100, unit="%"),
+             option_slider("effectsVolume", "optEffects", -20, 0, 1, 1, scale=100, unit="%"),
+             option_slider("interfaceVolume", "optInterface", -70, 0, 1, 1, scale=100, unit="%")]
+    return {"name": "AccessPage", "active": False, "components": [fill()], "children": left + right}
+
+
+def brightness_page():
+    return {"name": "BrightnessPage", "active": False, "components": [fill()], "children": [
+        {"name": "Stage", "components": [centred([0, 70], [420, 260]), image([0, 0, 0, 1], "Panel", False)],
+         "children": [{"name": "Symbol", "components": [centred([0, 0], [170, 170]),
+                                                        image([0.05, 0.05, 0.05, 1], "Ring", False)]}]},
+        {"name": "Help", "components": [centred([0, -100], [900, 40]), text(24, term="brightnessHelp")]},
+        option_slider("gamma", "optGamma", -160, 0.5, 2, 1, x=0),
+        text_button("Done", "brightnessDone", [0, -240], [240, 52], [screen_call("BrightnessDone", 4)])]}
+
+
+def options_screen():
+    def tab_to(name, term, x, operation):
+        return {"name": name, "components": [
+            centred([x, 0], [240, 50]), image([0, 0, 0, 0]),
+            {"type": "MenuTab", "fields": {"OnClickEvent": [screen_call(operation, 4)]}}],
+            "children": [label(term, 28)]}
+    return {"name": "OptionsScreen", "components": [{"type": "OptionsScreen", "fields": {
+        "screenCanvas": "Canvas", "controlsPage": "Canvas/Panel/ControlsPage", "optionsPage": "Canvas/Panel/AccessPage",
+        "brightnessPage": "Canvas/Panel/BrightnessPage", "symbol": "Canvas/Panel/BrightnessPage/Stage/Symbol"}}],
+        "children": [{"name": "Canvas", "components": [
+            {"type": "Canvas", "fields": {"sortingOrder": 40, "referenceResolution": [1280, 720],
+                                          "matchWidthOrHeight": 0.5}}],
+            "children": [
+                {"name": "Backdrop", "components": [fill(), image([0, 0, 0, 0.8], "Panel")]},
+                {"name": "Panel", "components": [centred([0, 0], [1160, 680]), image(DARK[:3] + [1])], "children": [
+                    {"name": "Tabs", "components": [rect([0, 1], [1, 1], [0.5, 1], [0, -14], [0, 50])],
+                     "children": [tab_to("ControlsTab", "tabControls", -260, "ShowControls"),
+                                  tab_to("AccessTab", "tabAccess", 0, "ShowOptions"),
+                                  tab_to("BrightnessTab", "tabBrightness", 260, "ShowBrightness")]},
+                    controls_page(), access_page(), brightness_page(),
+                    text_button("Close", "optionsBack", [440, -290], [200, 48], [screen_call("Close", 3)])]}]}]}
+
+
 def pause_menu():
     return {"name": "MenuPausa", "components": [
         {"type": "VeliGameMenu", "fields": {
@@ -192,7 +311,8 @@ def pause_menu():
                     {"name": "Rule", "components": [rect([0, 1], [1, 1], [0.5, 1], [0, -88], [-60, 3]),
                                                     image(ACCENT, "Panel", False)]},
                     options_page(),
-                    inventory_page()]}]}]}
+                    inventory_page()]}]},
+            options_screen()]}
 
 
 def write(name, templates):
@@ -201,4 +321,7 @@ def write(name, templates):
 
 
 if __name__ == "__main__":
-    write("pausemenu.json", {"MenuPausa": pause_menu()})
+    # The main menu places the options screen from this template, opening its brightness page at the first start.
+    first_start = options_screen()
+    first_start["components"][0]["fields"]["calibrateAtFirstStart"] = True
+    write("pausemenu.json", {"MenuPausa": pause_menu(), "OptionsScreen": first_start})
