@@ -12,6 +12,8 @@
 #include "GameWindow.h"
 #include "PlayScript.h"
 #include "PlayScriptRunner.h"
+#include "platform/base/Log.h"
+#include "platform/base/UserFolders.h"
 #include "platform/scene/FrameClock.h"
 
 namespace {
@@ -55,6 +57,7 @@ int runHeadless(const CommandLine& args, std::optional<PlayScript> script) {
 }
 
 int runWindowed(const CommandLine& args, std::optional<PlayScript> script) {
+    dusk::Log::writeToFile(dusk::UserFolders::state() / "duskhouse.log"); // the player's runs keep their log
     Game game({});
     auto window = GameWindow::open(game, args.window);
     if (!window) {
