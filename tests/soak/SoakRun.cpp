@@ -3,8 +3,9 @@
 // sanitizer build). Play comes in chunks of random play-script steps (walk,
 // strafe, look, every action, taps anywhere on the screen) played by the
 // game's own script runner; between chunks the player is put down in a
-// random room. At every level the creature hunts, so days are lost; a game
-// that ends, or offers a continue, is started again by loading the scene.
+// random room. Games go through the levels in turn (from level 1 up the
+// creature hunts, so days are lost); a game that ends, offers a continue or
+// has run for kChunksPerGame chunks is started again by loading the scene.
 // Once a minute it prints the live heap; it fails when the heap grows past
 // the bound over what it held after the first minutes.
 //
@@ -73,11 +74,14 @@ public:
         std::filesystem::remove_all(folder_, ec);
     }
 
-    // A new game at a random level.
+    // A new game at the next level.
     bool startGame() {
-        PlayScriptRunner opening(game_, PlayScript::parse(json::array({{{"set", {{"Dificil", pick(0, 3)}}}}}).dump(), "soak opening"));
+        static constexpr int kLevels[] = {2, 3, 1, 0};
+        const int level = kLevels[games_ % 4];
+        PlayScriptRunner opening(game_, PlayScript::parse(json::array({{{"set", {{"Dificil", level}}}}}).dump(), "soak opening"));
         opening.applyOpeningSettings();
         ended_ = false;
+        chunks_ = 0;
         ++games_;
         if (!game_.loadScene("escenaDark")) return false;
         findRooms();
@@ -86,7 +90,8 @@ public:
 
     // One chunk of random steps; false when the runner stops early.
     bool playChunk() {
-        if (ended_ && !startGame()) return false;
+        if ((ended_ || chunks_ == kChunksPerGame) && !startGame()) return false;
+        ++chunks_;
         if (!rooms_.empty()) {
             const glm::vec3 room = rooms_[static_cast<std::size_t>(pick(0, static_cast<int>(rooms_.size()) - 1))];
             placePlayerView(game_.runtime(), room, static_cast<float>(pick(0, 359)), 0.0f);
@@ -146,6 +151,8 @@ private:
     std::filesystem::path folder_;
     Game game_;
     std::vector<glm::vec3> rooms_;
+    static constexpr int kChunksPerGame = 60;
+    int chunks_ = 0;
     bool ended_ = true;
     int days_ = 0;
     int deaths_ = 0;
