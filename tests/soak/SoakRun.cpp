@@ -83,7 +83,12 @@ public:
         ended_ = false;
         chunks_ = 0;
         ++games_;
-        if (!game_.loadScene("escenaDark")) return false;
+        dusk::LogCapture capture;
+        if (!game_.loadScene("escenaDark")) {
+            for (const dusk::LogLine& line : capture.lines())
+                if (line.level == dusk::LogLevel::Error) std::fprintf(stderr, "soak: %s\n", line.text.c_str());
+            return false;
+        }
         findRooms();
         return true;
     }
