@@ -23,6 +23,9 @@
 #include "puzzles/GestorAltar.h"
 #include "puzzles/QuitaPaja.h"
 #include "puzzles/RenoMovement.h"
+#include "rewards/AdsGestion.h"
+#include "rewards/InstanceADS.h"
+#include "game/GameGestor.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
 #include "platform/render/ImageFile.h"
@@ -279,6 +282,42 @@ TEST(PuzzleScenarioTest, TheComputerShowsAGuestsPictureOnceAndOnlyForAGuest) {
         EXPECT_EQ(scene.count("download"), 1u);
         EXPECT_EQ(computer.picture().width, 32);
     }
+}
+
+TEST(PuzzleScenarioTest, AHintPutsTheAskedItemInTheHandAndClosesTheHintWindow) {
+    const struct {
+        int difficulty;
+        int item;
+        const char* held;  // null: nothing handed over
+    } cases[] = {
+        {0, 8, "Medal"}, {0, 9, "Photo"}, {1, 11, "BoardPieceA"}, {2, 11, "BoardPieceB"}, {0, 4, nullptr},
+    };
+    for (const auto& c : cases) {
+        PuzzleScene scene("puzzle-hint-" + std::to_string(c.item) + "-" + std::to_string(c.difficulty), c.difficulty);
+        scene.runtime().time().setTimeScale(0.0f);  // the hint window stops the game
+        scene.runtime().findComponent<veldrift::AdsGestion>()->DameItemQuest(c.item);
+        const dusk::SceneObject* held = veldrift::InteractionManagerScript::Instance()->getHeldObject();
+        EXPECT_EQ(held ? held->name() : std::string("nothing"), c.held ? c.held : "nothing") << "item " << c.item;
+        EXPECT_EQ(scene.runtime().time().timeScale(), 1.0f) << "item " << c.item << ": the window closes";
+        EXPECT_EQ(scene.played.values("reward", "kind"), std::vector<std::string>{"hint"});
+    }
+}
+
+TEST(PuzzleScenarioTest, EachRewardKindIsGrantedAtOnceAndAnUnknownOneAsNothing) {
+    PuzzleScene scene("puzzle-rewards", 0);
+    InstanceADS* rewards = InstanceADS::Instance();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_TRUE(rewards->inGame());
+    rewards->PideVideoRew(6);
+    rewards->PideVideoRew(0);
+    EXPECT_TRUE(scene.played.named("reward").empty());
+    rewards->PideVideoRew(InstanceADS::kReload);
+    rewards->PideVideoRew(InstanceADS::kContinue);
+    EXPECT_EQ(scene.played.values("reward", "kind"), (std::vector<std::string>{"reload", "continue"}));
+    scene.run(GameGestor::Instance()->timeFade + 0.5f);
+    const auto days = scene.played.named("day_started");
+    ASSERT_EQ(days.size(), 2u) << "the continue starts the next day";
+    EXPECT_EQ(days.back().at("day"), 2);
 }
 
 // The player reads the code on the study's plate and types it on the lock.

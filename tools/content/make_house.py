@@ -495,7 +495,7 @@ puzzles = [
          solid("Screen", (0.125, 0.02, 0), (0.01, 0.26, 0.36), "ScreenGlow", "Furniture", collider=False),
          solid("Stand", (0.0, -0.2, 0), (0.12, 0.06, 0.2), "Metal", "Furniture", collider=False),
          {"name": "ScreenText", "position": [0.14, -0.145, 0], "rotation": [0, -90, 0],
-          "components": [{"type": "WorldText", "fields": {"text": "", "size": 0.03,
+          "components": [{"type": "WorldText", "fields": {"text": "", "size": 0.045,
                                                             "colour": [0.75, 0.95, 0.8, 1]}}]}]},
     # The basement: the altar against the west wall.
     {"name": "Altar", "layer": "Furniture", "position": [1.75, B, 3.4],
