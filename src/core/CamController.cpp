@@ -7,7 +7,7 @@
 #include "core/VeliPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/base/MathUtil.h"
-#include "platform/base/SettingsStore.h"
+#include "core/GameSettings.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
@@ -50,8 +50,7 @@ void CamController::describe(dusk::TypeBuilder<CamController>& t) {
 
 void CamController::awake() {
     takeInstance(this);
-    const dusk::SettingsStore* settings = runtime().settings();
-    sensivityValue = settings != nullptr ? settings->getFloat("looksensitivity") : 0.0f;
+    sensivityValue = GameSettings(runtime()).get(settings::looksensitivity);
     if (sensivityValue < kMinimumSensitivity) sensivityValue = kDefaultSensitivity;
     camTransform = &transform();
     Shake = getComponent<dusk::CameraShake>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/StoredSettings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Singleton.h"
@@ -16,8 +17,6 @@ class AudioManager;
 class SoundManager : public dusk::Component, public dusk::Singleton<SoundManager> {
     DUSK_COMPONENT(SoundManager)
 public:
-    static constexpr float kDefaultVolume = 0.5f;
-
     static void describe(dusk::TypeBuilder<SoundManager>& t);
 
     void awake() override;
@@ -31,7 +30,7 @@ public:
 
     bool puedoCambiarAudio = false;
     bool suenaGamePlay = false;
-    float Volume = kDefaultVolume;
+    float Volume = settings::volume.fallback;
 
 private:
     dusk::AudioManager* audio() const;
