@@ -22,6 +22,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiEventSystem.h"
+#include "rewards/RewardComponents.h"
 #include "ui/HudComponents.h"
 
 Game::Game(const Options& options) {
@@ -29,6 +30,7 @@ Game::Game(const Options& options) {
     registerGameComponents(registry_);
     registerInteractionComponents(registry_);
     registerHudComponents(registry_);
+    registerRewardComponents(registry_);
     registerUiComponents(registry_);
     registerNavComponents(registry_);
     registerAiComponents(registry_);
@@ -56,6 +58,14 @@ Game::Game(const Options& options) {
     animation_ = std::make_unique<dusk::AnimationSystem>(*runtime_, content);
     startAudio(options.soundDevice, content);
     startRendering(content);
+    startWebPages(content);
+}
+
+void Game::startWebPages(const std::filesystem::path& content) {
+    pages_ = dusk::WebPages::load(content / "config" / "pages.json");
+    runtime_->setService(&pages_);
+    review_ = std::make_unique<dusk::StorePageReview>(application_, pages_.storePage);
+    runtime_->setService<dusk::ReviewService>(review_.get());
 }
 
 void Game::startRendering(const std::filesystem::path& content) {

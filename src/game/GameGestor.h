@@ -88,6 +88,8 @@ public:
     void HideHintVideo();
     void QuitaVideos();
     void ToMenu();
+    // The rating prompt (RateCode, on this object).
+    void Rateanos();
 
     // Routines, started by name.
     dusk::Routine StartParty();

@@ -1,6 +1,7 @@
 // The game manager's message box, note reader, cutscenes, fades and pauses.
 
 #include "core/CamController.h"
+#include "core/RatingPrompt.h"
 #include "game/GameGestor.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/base/Log.h"
@@ -184,3 +185,8 @@ void GameGestor::QuitaVideos() {
 }
 
 void GameGestor::ToMenu() { runtime().loadScene("MainMenu"); }
+
+void GameGestor::Rateanos() {
+    if (auto* prompt = getComponent<RatingPrompt>()) prompt->Rateanos();
+    else dusk::Log::warning("GameGestor:: no rating prompt on '" + transform().path() + "'");
+}

@@ -1,0 +1,5 @@
+#include "rewards/RewardComponents.h"
+
+#include "rewards/RateCode.h"
+
+void registerRewardComponents(dusk::ComponentRegistry& registry) { registry.add<RateCode>(); }
