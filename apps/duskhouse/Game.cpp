@@ -45,6 +45,8 @@ Game::Game(const Options& options) {
     runtime_ = std::make_unique<dusk::Runtime>(registry_);
     runtime_->setSettings(settings_.get());
     runtime_->setLocalization(localization_.get());
+    // Background loads go a few steps a frame, so their progress shows and a seeded run repeats.
+    runtime_->sceneLoader().setStepsPerFrame(kLoadStepsPerFrame);
     try {
         runtime_->layers().loadNames(content / "physics" / "layers.json");
     } catch (const dusk::LoadError& e) {

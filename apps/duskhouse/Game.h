@@ -39,6 +39,9 @@ public:
         std::filesystem::path navCacheFolder; // empty: the player's cache folder
     };
 
+    // Templates or root objects a background scene load parses each frame.
+    static constexpr int kLoadStepsPerFrame = 2;
+
     explicit Game(const Options& options);
     ~Game();
 

@@ -20,7 +20,7 @@
 namespace {
 
 struct Arguments {
-    std::string scene = "escenaDark";
+    std::string scene = "MainMenu";
     bool headless = false;
     int frames = -1;         // -1: the mode's default
     float frameTime = 0.0f;  // 0: the mode's default
@@ -41,7 +41,7 @@ void usage() {
                  "                 [--screenshot FILE] [--size WxH] [--fullscreen] [--no-vsync]\n"
                  "                 [--play SCRIPT] [--journal FILE] [--seed N]\n"
                  "  --headless         run without a window, sound device or GPU\n"
-                 "  --scene NAME       scene to load from content/scenes (default escenaDark)\n"
+                 "  --scene NAME       scene to load from content/scenes (default MainMenu; a script may name its own)\n"
                  "  --frames N         frames to run (headless default 300; windowed: until closed)\n"
                  "  --frame-time S     fixed frame time (headless default 1/60; windowed: real time)\n"
                  "  --screenshot FILE  save the last frame as PNG (windowed; give --frames too)\n"
@@ -126,14 +126,21 @@ bool prepare(Game& game, const Arguments& args, PlayScriptRunner* runner) {
     return true;
 }
 
+// The scene a script names at its head, else --scene's.
+std::string sceneToLoad(const Arguments& args, const std::optional<PlayScript>& script) {
+    const std::string named = script ? script->openingScene() : std::string();
+    return named.empty() ? args.scene : named;
+}
+
 int runHeadless(const Arguments& args, std::optional<PlayScript> script) {
     Game game({.soundDevice = false}); // sounds are recorded
+    const std::string scene = sceneToLoad(args, script);
     std::unique_ptr<PlayScriptRunner> runner;
     if (script) {
         game.startUi({1280.0f, 720.0f}); // taps reach the HUD as in a window of that size
         runner = std::make_unique<PlayScriptRunner>(game, std::move(*script));
     }
-    if (!prepare(game, args, runner.get()) || !game.loadScene(args.scene)) return 1;
+    if (!prepare(game, args, runner.get()) || !game.loadScene(scene)) return 1;
     const float frameTime = args.frameTime > 0.0f ? args.frameTime : 1.0f / 60.0f;
     if (runner) {
         const int status = runner->playHeadless(frameTime);
@@ -151,6 +158,7 @@ int runHeadless(const Arguments& args, std::optional<PlayScript> script) {
 
 int runWindowed(const Arguments& args, std::optional<PlayScript> script) {
     Game game({});
+    const std::string scene = sceneToLoad(args, script);
     auto window = GameWindow::open(game, args.window);
     if (!window) {
         std::fprintf(stderr, "duskhouse: no window (no display or no OpenGL 3.3); try --headless\n");
@@ -162,7 +170,7 @@ int runWindowed(const Arguments& args, std::optional<PlayScript> script) {
         runner = std::make_unique<PlayScriptRunner>(game, std::move(*script));
         runner->setScreenshotTaker([&window](const std::filesystem::path& file) { return window->saveScreenshot(file); });
     }
-    if (!prepare(game, args, runner.get()) || !game.loadScene(args.scene)) return 1;
+    if (!prepare(game, args, runner.get()) || !game.loadScene(scene)) return 1;
     if (args.hasView) {
         game.runtime().frame(0.0f); // the scene's start-up places the player first
         placePlayerView(game.runtime(), {args.view[0], args.view[1], args.view[2]}, args.view[3], args.view[4]);

@@ -45,7 +45,8 @@ void CamController::describe(dusk::TypeBuilder<CamController>& t) {
         .operation("TiemBla", &CamController::TiemBla)
         .operation("PrePreJump", &CamController::PrePreJump)
         .operation("PrevJump", &CamController::PrevJump)
-        .operation("AfterJump", &CamController::AfterJump);
+        .operation("AfterJump", &CamController::AfterJump)
+        .operation("LookAtPosition", &CamController::LookAtPosition);
 }
 
 void CamController::awake() {

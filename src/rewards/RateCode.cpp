@@ -18,7 +18,8 @@ void RateCode::Rateanos() {
 dusk::Routine RateCode::requireRate(dusk::ReviewService* service) {
     co_await dusk::WaitFrame{};
     const std::shared_ptr<dusk::ReviewRequest> request = service->requestReviewFlow();
-    co_await dusk::WaitUntil{[request] { return request->done; }};
+    // The frame keeps the request alive; the condition only looks at it.
+    co_await dusk::WaitUntil{[asked = request.get()] { return asked->done; }};
     if (request->error != 0) {
         dusk::Log::message("error solcitando");
         co_return;
@@ -30,7 +31,7 @@ dusk::Routine RateCode::requireRate(dusk::ReviewService* service) {
 dusk::Routine RateCode::MuestraRate(dusk::ReviewService* service) {
     dusk::Log::message("mostrando rate");
     const std::shared_ptr<dusk::ReviewStep> launch = service->launchReviewFlow(*playReviewInfo);
-    co_await dusk::WaitUntil{[launch] { return launch->done; }};
+    co_await dusk::WaitUntil{[launched = launch.get()] { return launched->done; }};
     playReviewInfo.reset();
     if (launch->error != 0) {
         dusk::Log::message("lanzado da error");

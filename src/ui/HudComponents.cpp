@@ -1,14 +1,17 @@
 #include "ui/HudComponents.h"
 
+#include "ui/AjustesMenu.h"
 #include "ui/DefaultHUD.h"
 #include "ui/MenuHUD.h"
 #include "ui/MenuTab.h"
 #include "ui/MenuToggle.h"
 #include "ui/MinimalHUD.h"
+#include "ui/RaycastMenu.h"
 #include "ui/UIEffects.h"
 #include "ui/UIHint.h"
 #include "ui/VelMenuButton.h"
 #include "ui/VelTextButton.h"
+#include "ui/selectLanguage.h"
 
 void registerHudComponents(dusk::ComponentRegistry& registry) {
     registry.add<veldrift::UIHint>();
@@ -20,4 +23,7 @@ void registerHudComponents(dusk::ComponentRegistry& registry) {
     registry.add<veldrift::VelTextButton>();
     registry.add<veldrift::MenuToggle>();
     registry.add<veldrift::MenuTab>();
+    registry.add<AjustesMenu>();
+    registry.add<selectLanguage>();
+    registry.add<RaycastMenu>();
 }
