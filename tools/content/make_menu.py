@@ -56,7 +56,8 @@ def label(name, term, x, y, w, h, size=24, align="MiddleLeft", anchor=(0, 1), pl
 def button(name, term, x, y, clicks, w=360, h=58, size=26, anchor=(0, 1)):
     return {"name": name, "components": [
         rect(x, y, w, h, anchor), image(BUTTON),
-        {"type": "VelTextButton", "fields": {"regularColor": BUTTON, "highlightColor": HIGHLIGHT,
+        # The image takes the focus colour; the label keeps its own, legible on either.
+        {"type": "VelMenuButton", "fields": {"regularColor": BUTTON, "highlightColor": HIGHLIGHT,
                                              "OnClickEvent": clicks}}],
         "children": [{"name": "Text", "components": [fill(), text(term, size)]}]}
 
@@ -65,7 +66,7 @@ def toggle(name, term, x, y, on, off):
     return {"name": name, "components": [
         rect(x, y, 440, 52), image(BUTTON),
         {"type": "MenuToggle", "fields": {"regularColor": BUTTON, "highlightColor": HIGHLIGHT,
-                                          "toggleOnImage": "Check", "toggleOffImage": "None",
+                                          "toggleOnImage": "Check", "toggleOffImage": "Cross",
                                           "ToggleOnEvent": on, "ToggleOffEvent": off}}],
         "children": [
             {"name": "Box", "components": [rect(12, 0, 32, 32, (0, 0.5)), image([0.9, 0.88, 0.84, 1.0], raycast=False)]},
@@ -201,7 +202,7 @@ def credits_panel():
 
 def loading_panel():
     return panel("PanelLoading", [
-        {"name": "Shade", "components": [fill(), image([0, 0, 0, 0.55], raycast=False)]},
+        {"name": "Shade", "components": [fill(), image([0, 0, 0, 0.55], "None", False)]},
         label("Caption", "txloading", 0, 60, 640, 64, 32, "MiddleCenter", (0.5, 0.5)),
         {"name": "Bar", "components": [
             rect(0, -20, 640, 28, (0.5, 0.5)), image([0.2, 0.18, 0.18, 1.0], raycast=False),
