@@ -25,6 +25,13 @@ void SoundManager::start() {
     suenaGamePlay = true;
     Volume = GameSettings(runtime()).get(settings::volume);
     if (dusk::AudioManager* manager = audio()) manager->setMasterVolume(Volume);
+    optionsWatch_.start(runtime(), [this](const AccessOptions& options) {
+        dusk::AudioManager* manager = audio();
+        if (manager == nullptr) return;
+        manager->setBusVolume(dusk::SoundBus::Music, options.musicVolume);
+        manager->setBusVolume(dusk::SoundBus::Effects, options.effectsVolume);
+        manager->setBusVolume(dusk::SoundBus::Interface, options.interfaceVolume);
+    });
 }
 
 dusk::Routine SoundManager::PuedoCambiarAudio() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/OptionsWatch.h"
+
 #include <string>
 
 #include "core/StoredSettings.h"
@@ -33,6 +35,7 @@ public:
     float Volume = settings::volume.fallback;
 
 private:
+    OptionsWatch optionsWatch_;
     dusk::AudioManager* audio() const;
     void playMusic(const char* clip);
 };

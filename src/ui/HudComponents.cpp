@@ -8,12 +8,14 @@
 #include "ui/MinimalHUD.h"
 #include "ui/RaycastMenu.h"
 #include "ui/UIEffects.h"
+#include "ui/SoundCaptions.h"
 #include "ui/UIHint.h"
 #include "ui/VelMenuButton.h"
 #include "ui/VelTextButton.h"
 #include "ui/selectLanguage.h"
 
 void registerHudComponents(dusk::ComponentRegistry& registry) {
+    registry.add<veldrift::SoundCaptions>();
     registry.add<veldrift::UIHint>();
     registry.add<UIEffects>();
     registry.add<MenuHUD>();
