@@ -1,7 +1,7 @@
 // The game manager's message box, note reader, cutscenes, fades and pauses.
 
 #include "core/CamController.h"
-#include "core/RatingPrompt.h"
+#include "core/RateCodeLink.h"
 #include "game/GameGestor.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/base/Log.h"
@@ -186,7 +186,4 @@ void GameGestor::QuitaVideos() {
 
 void GameGestor::ToMenu() { runtime().loadScene("MainMenu"); }
 
-void GameGestor::Rateanos() {
-    if (auto* prompt = getComponent<RatingPrompt>()) prompt->Rateanos();
-    else dusk::Log::warning("GameGestor:: no rating prompt on '" + transform().path() + "'");
-}
+void GameGestor::Rateanos() { runtime().link<RateCodeLink>().Rateanos(); }

@@ -5,6 +5,8 @@
 
 void RateCode::describe(dusk::TypeBuilder<RateCode>& t) { t.operation("Rateanos", &RateCode::Rateanos); }
 
+void RateCode::awake() { runtime().links().provide<RateCodeLink>(*this); }
+
 void RateCode::Rateanos() {
     dusk::Log::message("llamada");
     reviewManager = runtime().service<dusk::ReviewService>();

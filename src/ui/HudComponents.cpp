@@ -2,6 +2,10 @@
 
 #include "ui/AjustesMenu.h"
 #include "ui/DefaultHUD.h"
+#include "ui/InventoryActionsPanel.h"
+#include "ui/InventoryItemInfoPanel.h"
+#include "ui/InventoryItemSlot.h"
+#include "ui/InventoryScreen.h"
 #include "ui/MenuHUD.h"
 #include "ui/MenuTab.h"
 #include "ui/MenuToggle.h"
@@ -11,8 +15,10 @@
 #include "ui/SoundCaptions.h"
 #include "ui/UIHint.h"
 #include "ui/VelMenuButton.h"
+#include "ui/VelSimpleMenu.h"
 #include "ui/VelTextButton.h"
 #include "ui/selectLanguage.h"
+#include "ui/VeliGameMenu.h"
 
 void registerHudComponents(dusk::ComponentRegistry& registry) {
     registry.add<veldrift::SoundCaptions>();
@@ -28,4 +34,10 @@ void registerHudComponents(dusk::ComponentRegistry& registry) {
     registry.add<AjustesMenu>();
     registry.add<selectLanguage>();
     registry.add<RaycastMenu>();
+    registry.add<veldrift::InventoryItemSlot>();
+    registry.add<veldrift::InventoryActionsPanel>();
+    registry.add<veldrift::InventoryItemInfoPanel>();
+    registry.add<veldrift::InventoryScreen>();
+    registry.add<veldrift::VeliGameMenu>();
+    registry.add<veldrift::VelSimpleMenu>();
 }
