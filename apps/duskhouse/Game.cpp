@@ -22,8 +22,8 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/UiComponents.h"
 #include "puzzles/PuzzleComponents.h"
-#include "platform/ui/UiEventSystem.h"
 #include "rewards/RewardComponents.h"
+#include "platform/ui/UiEventSystem.h"
 #include "ui/HudComponents.h"
 
 Game::Game(const Options& options) {
@@ -31,11 +31,11 @@ Game::Game(const Options& options) {
     registerGameComponents(registry_);
     registerInteractionComponents(registry_);
     registerHudComponents(registry_);
-    registerRewardComponents(registry_);
     registerUiComponents(registry_);
     registerNavComponents(registry_);
     registerAiComponents(registry_);
     registerPuzzleComponents(registry_);
+    registerRewardComponents(registry_);
     dusk::registerAudioComponents(registry_);
     dusk::registerAnimComponents(registry_);
     dusk::registerRenderComponents(registry_);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/scene/ComponentRegistry.h"
+namespace dusk {
+class ComponentRegistry;
+}
 
-// Registers the reward and rating classes scene files may name.
+// The reward components scenes may name.
 void registerRewardComponents(dusk::ComponentRegistry& registry);
