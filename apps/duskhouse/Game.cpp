@@ -74,7 +74,7 @@ void Game::startWebPages(const std::filesystem::path& content) {
 
 void Game::startRendering(const std::filesystem::path& content) {
     try {
-        materials_.load(content / "render" / "materials.json");
+        materials_.load(content / "render" / "materials.json", content);
     } catch (const dusk::LoadError& e) {
         dusk::Log::error(e.what());
     }

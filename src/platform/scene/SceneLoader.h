@@ -34,6 +34,8 @@ public:
     // same progress at the same frame on every run; 0 lets them run free.
     void setStepsPerFrame(int steps) { stepsPerFrame_ = steps; }
 
+    // The content folder: $DUSK_CONTENT_DIR when set, else the installed
+    // content beside the executable, else the source tree's (development).
     static std::filesystem::path contentRoot();
 
 private:
