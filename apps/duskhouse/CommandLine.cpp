@@ -52,7 +52,7 @@ std::optional<int> CommandLine::parse(int argc, char** argv) {
     CLI::App app("Duskhouse: a first-person horror escape game.", "duskhouse");
     app.set_version_flag("--version", DUSK_VERSION);
     app.add_flag("--headless", headless, "run without a window, sound device or GPU");
-    app.add_option("--scene", scene, "scene to load from content/scenes")->capture_default_str();
+    app.add_option("--scene", scene, "scene to load from content/scenes (a play script may name its own)")->capture_default_str();
     app.add_option("--frames", frames, "frames to run (headless default 300; windowed: until closed)")
         ->check(kFrameCount);
     app.add_option("--frame-time", frameTime, "fixed frame time in seconds (headless default 1/60; windowed: real time)")

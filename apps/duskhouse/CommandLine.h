@@ -9,7 +9,7 @@
 // The game's command line, read strictly: every number is checked whole
 // (`--frames 10x` is refused) and a refusal names the argument.
 struct CommandLine {
-    std::string scene = "escenaDark";
+    std::string scene = "MainMenu";
     bool headless = false;
     int frames = -1;         // -1: the mode's default
     float frameTime = 0.0f;  // 0: the mode's default

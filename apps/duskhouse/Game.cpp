@@ -47,6 +47,8 @@ Game::Game(const Options& options) {
     runtime_ = std::make_unique<dusk::Runtime>(registry_);
     runtime_->setSettings(settings_.get());
     runtime_->setLocalization(localization_.get());
+    // Background loads go a few steps a frame, so their progress shows and a seeded run repeats.
+    runtime_->sceneLoader().setStepsPerFrame(kLoadStepsPerFrame);
     try {
         runtime_->layers().loadNames(content / "physics" / "layers.json");
     } catch (const dusk::LoadError& e) {
@@ -60,6 +62,14 @@ Game::Game(const Options& options) {
     animation_ = std::make_unique<dusk::AnimationSystem>(*runtime_, content);
     startAudio(options.soundDevice, content);
     startRendering(content);
+    startWebPages(content);
+}
+
+void Game::startWebPages(const std::filesystem::path& content) {
+    pages_ = dusk::WebPages::load(content / "config" / "pages.json");
+    runtime_->setService(&pages_);
+    review_ = std::make_unique<dusk::StorePageReview>(application_, pages_.storePage);
+    runtime_->setService<dusk::ReviewService>(review_.get());
 }
 
 void Game::startRendering(const std::filesystem::path& content) {

@@ -16,6 +16,8 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/window/Application.h"
+#include "platform/window/StorePageReview.h"
+#include "platform/window/WebPages.h"
 
 namespace dusk {
 class NavSystem;
@@ -36,6 +38,9 @@ public:
         bool soundDevice = true;             // false: sounds are only recorded (headless runs, tests)
         std::filesystem::path navCacheFolder; // empty: the player's cache folder
     };
+
+    // Templates or root objects a background scene load parses each frame.
+    static constexpr int kLoadStepsPerFrame = 2;
 
     explicit Game(const Options& options);
     ~Game();
@@ -64,6 +69,7 @@ private:
     void startNavigation(const std::filesystem::path& cacheFolder);
     void startAudio(bool soundDevice, const std::filesystem::path& content);
     void startRendering(const std::filesystem::path& content);
+    void startWebPages(const std::filesystem::path& content);
 
     dusk::ComponentRegistry registry_;
     std::unique_ptr<dusk::SettingsStore> settings_;
@@ -71,6 +77,8 @@ private:
     dusk::MaterialLibrary materials_;
     std::unique_ptr<dusk::RenderWorld> renderWorld_;
     dusk::Application application_;
+    dusk::WebPages pages_;
+    std::unique_ptr<dusk::StorePageReview> review_;
     std::unique_ptr<AiAssetLibrary> creatureGraphs_;  // for the whole game: assets keep their changes
     std::unique_ptr<dusk::Runtime> runtime_;
     std::unique_ptr<dusk::PhysicsSystem> physics_;  // goes before the runtime: colliders let go of it first

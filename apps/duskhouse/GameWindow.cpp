@@ -193,6 +193,7 @@ void GameWindow::applyApplicationState() {
         sleepAllowed_ = app->screenSleepAllowed;
         window_->setScreenSleepAllowed(sleepAllowed_);
     }
+    for (; urlsOpened_ < app->urlsAsked.size(); ++urlsOpened_) window_->openUrl(app->urlsAsked[urlsOpened_]);
     if (app->quitRequested) closed_ = true;
 }
 

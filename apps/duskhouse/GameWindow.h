@@ -87,4 +87,5 @@ private:
     bool cursorVisible_ = true;
     int frameRate_ = -1;
     bool sleepAllowed_ = true;
+    size_t urlsOpened_ = 0;
 };

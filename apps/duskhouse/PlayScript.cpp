@@ -23,7 +23,7 @@ constexpr KindInfo kKinds[] = {
     {"wait", Kind::Wait, nullptr},       {"hold", Kind::Hold, "for"},         {"press", Kind::Press, nullptr},
     {"look", Kind::Look, nullptr},       {"walk_to", Kind::WalkTo, "timeout"}, {"tap", Kind::Tap, nullptr},
     {"set", Kind::Set, nullptr},         {"until", Kind::Until, "timeout"},   {"screenshot", Kind::Screenshot, nullptr},
-    {"quit", Kind::Quit, nullptr},
+    {"quit", Kind::Quit, nullptr},       {"scene", Kind::Scene, nullptr},
 };
 
 // How long an until or a walk_to waits when the script does not say.
@@ -49,7 +49,8 @@ public:
             if (info != nullptr) fail(std::string("two steps in one: '") + info->key + "' and '" + key + "'");
             info = k;
         }
-        if (info == nullptr) fail("no step in it (one of wait, hold, press, look, walk_to, tap, set, until, screenshot, quit)");
+        if (info == nullptr)
+            fail("no step in it (one of scene, wait, hold, press, look, walk_to, tap, set, until, screenshot, quit)");
         for (const auto& [key, value] : j.items()) {
             if (key != info->key && (info->extra == nullptr || key != info->extra))
                 fail("unknown field '" + key + "' in a " + info->key + " step");
@@ -128,6 +129,10 @@ private:
             step.canvas = {p[0], p[1]};
             break;
         }
+        case Kind::Scene:
+            if (!v.is_string() || v.get<std::string>().empty()) failField("expected a scene's name, such as \"MainMenu\"");
+            step.file = v.get<std::string>();
+            break;
         case Kind::Set:
             if (!v.is_object() || v.empty()) failField("expected an object of settings, such as {\"Dificil\": 2}");
             for (const auto& [key, value] : v.items()) {
@@ -182,9 +187,25 @@ PlayScript PlayScript::parse(const std::string& text, const std::string& source)
     }
     if (!j.is_array()) throw PlayScriptError(source + ": a play script is a JSON array of steps");
     PlayScript script;
+    bool head = true; // only set steps so far
     for (std::size_t i = 0; i < j.size(); ++i) {
         StepReader reader(source, static_cast<int>(i));
-        script.steps_.push_back(reader.read(j[i]));
+        PlayStep step = reader.read(j[i]);
+        if (step.kind == Kind::Scene && !head)
+            throw PlayScriptError(source + ": step " + std::to_string(i) +
+                                  ": scene: the scene is chosen at the head, before every step but set");
+        if (step.kind == Kind::Scene && !script.openingScene().empty())
+            throw PlayScriptError(source + ": step " + std::to_string(i) + ": scene: the script names its scene twice");
+        head = head && (step.kind == Kind::Set || step.kind == Kind::Scene);
+        script.steps_.push_back(std::move(step));
     }
     return script;
+}
+
+std::string PlayScript::openingScene() const {
+    for (const PlayStep& step : steps_) {
+        if (step.kind == Kind::Scene) return step.file;
+        if (step.kind != Kind::Set) break;
+    }
+    return {};
 }

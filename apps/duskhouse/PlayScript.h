@@ -13,7 +13,7 @@
 
 // One timed step of a play script (the format is in docs/automation.md).
 struct PlayStep {
-    enum class Kind { Wait, Hold, Press, Look, WalkTo, Tap, Set, Until, Screenshot, Quit };
+    enum class Kind { Wait, Hold, Press, Look, WalkTo, Tap, Set, Until, Screenshot, Quit, Scene };
 
     Kind kind = Kind::Wait;
     int index = 0;         // place in the script, from 0
@@ -24,7 +24,7 @@ struct PlayStep {
     glm::vec3 point{0.0f};   // walk_to
     glm::vec2 canvas{0.0f};  // tap, in canvas units
     nlohmann::json fields;   // set: the settings; until: the event and fields to match
-    std::string file;        // screenshot
+    std::string file;        // screenshot; scene: its name
 
     // "step 3 (until)", for messages.
     std::string label() const;
@@ -44,6 +44,8 @@ public:
     static PlayScript parse(const std::string& text, const std::string& source);
 
     const std::vector<PlayStep>& steps() const { return steps_; }
+    // The scene a `scene` step at the head names, or empty.
+    std::string openingScene() const;
 
 private:
     std::vector<PlayStep> steps_;

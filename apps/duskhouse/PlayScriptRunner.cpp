@@ -55,8 +55,8 @@ const PlayStep* PlayScriptRunner::current() const {
 
 void PlayScriptRunner::applyOpeningSettings() {
     while (const PlayStep* step = current()) {
-        if (step->kind != Kind::Set) return;
-        applySettings(*step);
+        if (step->kind == Kind::Set) applySettings(*step);
+        else if (step->kind != Kind::Scene) return;
         ++next_;
     }
 }
@@ -116,7 +116,8 @@ void PlayScriptRunner::begin(const PlayStep& step) {
         break;
     case Kind::Quit: finish(kFinished); break;
     case Kind::Wait:
-    case Kind::Until: break;
+    case Kind::Until:
+    case Kind::Scene: break; // the scene was chosen before the load
     }
 }
 
@@ -161,6 +162,7 @@ bool PlayScriptRunner::advance(const PlayStep& step) {
         return false;
     case Kind::Screenshot: return !shotPending_;
     case Kind::Set:
+    case Kind::Scene:
     case Kind::Quit: return true;
     }
     return true;

@@ -33,14 +33,21 @@ bool prepare(Game& game, const CommandLine& args, PlayScriptRunner* runner) {
     return true;
 }
 
+// The scene a script names at its head, else --scene's.
+std::string sceneToLoad(const CommandLine& args, const std::optional<PlayScript>& script) {
+    const std::string named = script ? script->openingScene() : std::string();
+    return named.empty() ? args.scene : named;
+}
+
 int runHeadless(const CommandLine& args, std::optional<PlayScript> script) {
     Game game({.soundDevice = false}); // sounds are recorded
+    const std::string scene = sceneToLoad(args, script);
     std::unique_ptr<PlayScriptRunner> runner;
     if (script) {
         game.startUi({1280.0f, 720.0f}); // taps reach the HUD as in a window of that size
         runner = std::make_unique<PlayScriptRunner>(game, std::move(*script));
     }
-    if (!prepare(game, args, runner.get()) || !game.loadScene(args.scene)) return 1;
+    if (!prepare(game, args, runner.get()) || !game.loadScene(scene)) return 1;
     const float frameTime = args.frameTime > 0.0f ? args.frameTime : 1.0f / 60.0f;
     if (runner) {
         const int status = runner->playHeadless(frameTime);
@@ -59,6 +66,7 @@ int runHeadless(const CommandLine& args, std::optional<PlayScript> script) {
 int runWindowed(const CommandLine& args, std::optional<PlayScript> script) {
     dusk::Log::writeToFile(dusk::UserFolders::state() / "duskhouse.log"); // the player's runs keep their log
     Game game({});
+    const std::string scene = sceneToLoad(args, script);
     auto window = GameWindow::open(game, args.window);
     if (!window) {
         std::fprintf(stderr, "duskhouse: no window (no display or no OpenGL 3.3); try --headless\n");
@@ -70,7 +78,7 @@ int runWindowed(const CommandLine& args, std::optional<PlayScript> script) {
         runner = std::make_unique<PlayScriptRunner>(game, std::move(*script));
         runner->setScreenshotTaker([&window](const std::filesystem::path& file) { return window->saveScreenshot(file); });
     }
-    if (!prepare(game, args, runner.get()) || !game.loadScene(args.scene)) return 1;
+    if (!prepare(game, args, runner.get()) || !game.loadScene(scene)) return 1;
     if (args.hasView) {
         game.runtime().frame(0.0f); // the scene's start-up places the player first
         placePlayerView(game.runtime(), {args.view[0], args.view[1], args.view[2]}, args.view[3], args.view[4]);

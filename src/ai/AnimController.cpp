@@ -9,7 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/base/Log.h"
-#include "platform/base/SettingsStore.h"
+#include "core/GameSettings.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -50,7 +50,7 @@ void AnimController::describe(dusk::TypeBuilder<AnimController>& t) {
 void AnimController::awake() {
     if (!miStCtrl) miStCtrl = dusk::Ref<StateController>(getComponent<StateController>());
     if (!mJump) mJump = dusk::Ref<JumpScare>(getComponent<JumpScare>());
-    if (const dusk::SettingsStore* settings = runtime().settings()) skin = settings->getInt(kSkinKey, 0);
+    skin = GameSettings(runtime()).get(settings::skinoneUsando);
     animator = dusk::Ref<dusk::Animator>(object().getComponentInChildren<dusk::Animator>(true));
     runtime().time().setTimeScale(1.0f);
     if (!animator) {

@@ -29,7 +29,6 @@ public:
     static void describe(dusk::TypeBuilder<AnimController>& t);
 
     static constexpr int kSkinCount = 4;
-    static constexpr const char* kSkinKey = "skinoneUsando";
 
     void awake() override;
     void start() override;

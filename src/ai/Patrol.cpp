@@ -2,7 +2,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
-#include "platform/base/SettingsStore.h"
+#include "core/GameSettings.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/scene/Runtime.h"
@@ -36,7 +36,7 @@ void Patrol::describe(dusk::TypeBuilder<Patrol>& t) {
 }
 
 void Patrol::awake() {
-    if (dusk::SettingsStore* settings = runtime().settings()) settings->setInt(kSkinKey, 0);
+    GameSettings(runtime()).set(settings::skinoneUsando, 0);
     agent = dusk::Ref<dusk::NavMeshAgent>(getComponent<dusk::NavMeshAgent>());
     mAnim = dusk::Ref<dusk::Animator>(object().getComponentInChildren<dusk::Animator>(true));
     if (!agent) dusk::Log::warning("Patrol:: no NavMeshAgent on '" + transform().path() + "'; the showcase stands still");
@@ -45,7 +45,7 @@ void Patrol::awake() {
 }
 
 void Patrol::NoStart() {
-    skin = storedInt(kSkinKey);
+    skin = GameSettings(runtime()).get(settings::skinoneUsando);
     if (agent) agent->setAutoBraking(false);
     Mueve();
 }
@@ -105,8 +105,8 @@ void Patrol::SetSkin(int cual) {
     switch (cual) {
     case 0:
     case 1: storeSkin(cual, true); break;
-    case 2: storeSkin(cual, storedInt(kDemonsKey) == kAllDemons); break;
-    case 3: storeSkin(cual, storedInt(kGoodEndingKey) == 1); break;
+    case 2: storeSkin(cual, GameSettings(runtime()).get(settings::DemonCollected) == settings::kAllDemons); break;
+    case 3: storeSkin(cual, GameSettings(runtime()).get(settings::FinalGo) == settings::kGoodEndingReached); break;
     default: break;
     }
 }
@@ -162,10 +162,5 @@ void Patrol::showLabels(int which) {
 
 void Patrol::storeSkin(int which, bool earned) {
     if (locked) locked->setActive(!earned);
-    if (dusk::SettingsStore* settings = runtime().settings()) settings->setInt(kSkinKey, earned ? which : 0);
-}
-
-int Patrol::storedInt(const char* key) const {
-    const dusk::SettingsStore* settings = runtime().settings();
-    return settings != nullptr ? settings->getInt(key) : 0;
+    GameSettings(runtime()).set(settings::skinoneUsando, earned ? which : 0);
 }

@@ -28,10 +28,6 @@ public:
     static constexpr int kSkinCount = 4;
     // Tekepor places the creature on this route point.
     static constexpr int kPosePoint = 4;
-    static constexpr const char* kSkinKey = "skinoneUsando";
-    static constexpr const char* kDemonsKey = "DemonCollected";
-    static constexpr int kAllDemons = 7;
-    static constexpr const char* kGoodEndingKey = "FinalGo";
 
     static void describe(dusk::TypeBuilder<Patrol>& t);
 
@@ -73,5 +69,4 @@ private:
     void showLabels(int which);
     // Stores `which` when it is earned; otherwise shows the lock and stores 0.
     void storeSkin(int which, bool earned);
-    int storedInt(const char* key) const;
 };

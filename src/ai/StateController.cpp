@@ -16,7 +16,7 @@
 #include "core/VeliPlayer.h"
 #include "game/SoundManager.h"
 #include "platform/base/Log.h"
-#include "platform/base/SettingsStore.h"
+#include "core/GameSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/OffMeshLink.h"
@@ -112,8 +112,7 @@ void StateController::bindGraph() {
 }
 
 int StateController::storedDifficulty() const {
-    const dusk::SettingsStore* settings = runtime().settings();
-    const int stored = settings != nullptr ? settings->getInt("Dificil", 0) : 0;
+    const int stored = GameSettings(runtime()).get(settings::Dificil);
     if (stored >= 0 && stored <= kHighestDifficulty) return stored;
     dusk::Log::warning("StateController:: stored difficulty " + std::to_string(stored) + " is out of 0..3; using " +
                        std::to_string(std::clamp(stored, 0, kHighestDifficulty)));

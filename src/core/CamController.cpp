@@ -8,7 +8,7 @@
 #include "platform/ui/PointerHandler.h"
 #include "platform/base/Log.h"
 #include "platform/base/MathUtil.h"
-#include "platform/base/SettingsStore.h"
+#include "core/GameSettings.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
@@ -46,13 +46,13 @@ void CamController::describe(dusk::TypeBuilder<CamController>& t) {
         .operation("TiemBla", &CamController::TiemBla)
         .operation("PrePreJump", &CamController::PrePreJump)
         .operation("PrevJump", &CamController::PrevJump)
-        .operation("AfterJump", &CamController::AfterJump);
+        .operation("AfterJump", &CamController::AfterJump)
+        .operation("LookAtPosition", &CamController::LookAtPosition);
 }
 
 void CamController::awake() {
     takeInstance(this);
-    const dusk::SettingsStore* settings = runtime().settings();
-    sensivityValue = settings != nullptr ? settings->getFloat("looksensitivity") : 0.0f;
+    sensivityValue = GameSettings(runtime()).get(settings::looksensitivity);
     if (sensivityValue < kMinimumSensitivity) sensivityValue = kDefaultSensitivity;
     camTransform = &transform();
     Shake = getComponent<dusk::CameraShake>();

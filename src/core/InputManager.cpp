@@ -1,7 +1,7 @@
 #include "core/InputManager.h"
 
 #include "platform/base/Log.h"
-#include "platform/base/SettingsStore.h"
+#include "core/GameSettings.h"
 #include "platform/scene/Runtime.h"
 
 namespace veldrift {
@@ -140,8 +140,8 @@ void InputManager::awake() {
 }
 
 void InputManager::start() {
-    if (const dusk::SettingsStore* settings = runtime().settings()) {
-        const float s = settings->getFloat("looksensitivity");
+    if (runtime().settings() != nullptr) {
+        const float s = GameSettings(runtime()).get(settings::looksensitivity);
         lookSensitivity_ = {s, s};
     }
 }

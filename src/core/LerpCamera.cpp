@@ -12,7 +12,8 @@ void LerpCamera::describe(dusk::TypeBuilder<LerpCamera>& t) {
     t.field("posMascaras", &LerpCamera::posMascaras)
         .field("posSettings", &LerpCamera::posSettings)
         .field("posPartida", &LerpCamera::posPartida)
-        .field("tiempo", &LerpCamera::tiempo);
+        .field("tiempo", &LerpCamera::tiempo)
+        .operation("SoyLerHacia", &LerpCamera::SoyLerHacia);
 }
 
 void LerpCamera::SoyLerHacia(dusk::Transform* destino) { MoveToPosition(destino, tiempo); }

@@ -9,6 +9,7 @@
 #include "interaction/InteractionManagerScript.h"
 #include "platform/base/Localization.h"
 #include "platform/base/Log.h"
+#include "core/GameSettings.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
@@ -77,14 +78,14 @@ void GameGestor::awake() {
         app->targetFrameRate = 60;
         app->screenSleepAllowed = false;
     }
-    if (const dusk::SettingsStore* settings = runtime().settings()) dificil = settings->getInt("Dificil");
+    dificil = GameSettings(runtime()).get(settings::Dificil);
 }
 
 void GameGestor::start() {
     if (auto* app = runtime().service<dusk::Application>()) app->cursorVisible = false;
     dusk::SettingsStore* settings = runtime().settings();
     if (reset && settings != nullptr) settings->deleteAll();
-    if (settings != nullptr && settings->getInt("DemonCollected") == 7 && collecDemon) collecDemon->setActive(false);
+    if (GameSettings(runtime()).get(settings::DemonCollected) == settings::kAllDemons && collecDemon) collecDemon->setActive(false);
     setFog(dificil == 3);
     suenaGamePlay = false;
     if (myMenu) show(myMenu->btnVideo, true);

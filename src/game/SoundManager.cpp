@@ -1,7 +1,7 @@
 #include "game/SoundManager.h"
 
 #include "platform/audio/AudioManager.h"
-#include "platform/base/SettingsStore.h"
+#include "core/GameSettings.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
@@ -23,8 +23,7 @@ void SoundManager::awake() {
 void SoundManager::start() {
     CambioAudio(false);
     suenaGamePlay = true;
-    const dusk::SettingsStore* settings = runtime().settings();
-    Volume = settings != nullptr && settings->hasKey("volume") ? settings->getFloat("volume") : kDefaultVolume;
+    Volume = GameSettings(runtime()).get(settings::volume);
     if (dusk::AudioManager* manager = audio()) manager->setMasterVolume(Volume);
     optionsWatch_.start(runtime(), [this](const AccessOptions& options) {
         dusk::AudioManager* manager = audio();

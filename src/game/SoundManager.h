@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/StoredSettings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Singleton.h"
@@ -18,8 +19,6 @@ class AudioManager;
 class SoundManager : public dusk::Component, public dusk::Singleton<SoundManager> {
     DUSK_COMPONENT(SoundManager)
 public:
-    static constexpr float kDefaultVolume = 0.5f;
-
     static void describe(dusk::TypeBuilder<SoundManager>& t);
 
     void awake() override;
@@ -33,7 +32,7 @@ public:
 
     bool puedoCambiarAudio = false;
     bool suenaGamePlay = false;
-    float Volume = kDefaultVolume;
+    float Volume = settings::volume.fallback;
 
 private:
     OptionsWatch optionsWatch_;

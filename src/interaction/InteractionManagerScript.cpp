@@ -17,7 +17,7 @@
 #include "ui/VelMenu.h"
 #include "platform/base/Localization.h"
 #include "platform/base/Log.h"
-#include "platform/base/SettingsStore.h"
+#include "core/GameSettings.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameEvents.h"
@@ -67,8 +67,7 @@ void InteractionManagerScript::initialize() {
     if (initialized) return;
     initialized = true;
     inventoryManager = dusk::Ref<InventoryManagerScript>(object().getComponent<InventoryManagerScript>());
-    const dusk::SettingsStore* settings = runtime().settings();
-    dificil = settings != nullptr ? settings->getInt("Dificil", 0) : 0;
+    dificil = GameSettings(runtime()).get(settings::Dificil);
     if (!inventoryManager) {
         dusk::Log::error("OrvInteractionManagerScript:: '" + object().name() +
                          "' has no inventory manager attached; the bag will not work.");
@@ -101,8 +100,7 @@ void InteractionManagerScript::initialize() {
 }
 
 void InteractionManagerScript::rememberStartingMouseSensitivity() {
-    const dusk::SettingsStore* settings = runtime().settings();
-    const float s = settings != nullptr ? settings->getFloat("looksensitivity", 0.0f) : 0.0f;
+    const float s = GameSettings(runtime()).get(settings::looksensitivity);
     startingMouseSensitivity = {s, s};
     highlightedMouseSensitivity = startingMouseSensitivity * highlightedMouseSensitivityMultiplier;
 }

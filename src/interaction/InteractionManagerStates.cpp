@@ -10,7 +10,7 @@
 #include "interaction/InteractionManagerScript.h"
 #include "ui/VelMenu.h"
 #include "platform/base/Log.h"
-#include "platform/base/SettingsStore.h"
+#include "core/GameSettings.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -106,10 +106,9 @@ void InteractionManagerScript::restoreCurrentDockFromSavedGame(dusk::SceneObject
 
 void InteractionManagerScript::changeMouseSensitivityFromMenu(float sensitivity) {
     if (InputManager* input = InputManager::Instance()) input->setLookSensitivity({sensitivity, sensitivity});
-    if (dusk::SettingsStore* settings = runtime().settings()) {
-        settings->setFloat("looksensitivity", sensitivity);
-        settings->save();
-    }
+    GameSettings stored(runtime());
+    stored.set(settings::looksensitivity, sensitivity);
+    stored.save();
     rememberStartingMouseSensitivity();
     smoothMouseChange = false;
 }

@@ -6,7 +6,7 @@
 #include "game/SoundManager.h"
 #include "interaction/InteractablePickupScript.h"
 #include "platform/base/Log.h"
-#include "platform/base/SettingsStore.h"
+#include "core/GameSettings.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameEvents.h"
@@ -47,7 +47,7 @@ void moveTo(const dusk::Ref<dusk::SceneObject>& part, const dusk::Ref<dusk::Tran
 } // namespace
 
 void GestorAltar::awake() {
-    if (const dusk::SettingsStore* settings = runtime().settings()) facil = settings->getInt("Dificil");
+    facil = GameSettings(runtime()).get(settings::Dificil);
     if (facil >= 2) {
         dusk::Log::message("Altar con facil " + std::to_string(facil));
         setActive(TablaCompleta, false);

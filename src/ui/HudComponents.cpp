@@ -1,5 +1,6 @@
 #include "ui/HudComponents.h"
 
+#include "ui/AjustesMenu.h"
 #include "ui/DefaultHUD.h"
 #include "ui/InventoryActionsPanel.h"
 #include "ui/InventoryItemInfoPanel.h"
@@ -9,6 +10,7 @@
 #include "ui/MenuTab.h"
 #include "ui/MenuToggle.h"
 #include "ui/MinimalHUD.h"
+#include "ui/RaycastMenu.h"
 #include "ui/UIEffects.h"
 #include "ui/BindingRow.h"
 #include "ui/OptionRow.h"
@@ -18,6 +20,7 @@
 #include "ui/VelMenuButton.h"
 #include "ui/VelSimpleMenu.h"
 #include "ui/VelTextButton.h"
+#include "ui/selectLanguage.h"
 #include "ui/VeliGameMenu.h"
 
 void registerHudComponents(dusk::ComponentRegistry& registry) {
@@ -34,6 +37,9 @@ void registerHudComponents(dusk::ComponentRegistry& registry) {
     registry.add<veldrift::VelTextButton>();
     registry.add<veldrift::MenuToggle>();
     registry.add<veldrift::MenuTab>();
+    registry.add<AjustesMenu>();
+    registry.add<selectLanguage>();
+    registry.add<RaycastMenu>();
     registry.add<veldrift::InventoryItemSlot>();
     registry.add<veldrift::InventoryActionsPanel>();
     registry.add<veldrift::InventoryItemInfoPanel>();

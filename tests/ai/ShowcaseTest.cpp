@@ -10,6 +10,7 @@
 #include "ai/AiComponents.h"
 #include "ai/NavRotacion.h"
 #include "ai/Patrol.h"
+#include "core/StoredSettings.h"
 #include "ai/VisibleMesh.h"
 #include "platform/base/Log.h"
 #include "platform/base/SettingsStore.h"
@@ -92,7 +93,7 @@ protected:
     }
     glm::vec3 point(int i) const { return patrol->points[static_cast<size_t>(i)]->position(); }
     dusk::ui::Text& label(const char* path) const { return *runtime.find(path)->getComponent<dusk::ui::Text>(); }
-    int storedSkin() const { return settings.getInt(Patrol::kSkinKey, -1); }
+    int storedSkin() const { return settings.getInt(settings::skinoneUsando.key, -1); }
 
     std::filesystem::path dir = dusk::test::tempDir("ai-showcase");
     dusk::SettingsStore settings{dir / "settings.json"};
@@ -181,7 +182,7 @@ TEST_F(ShowcaseTest, SkinStepsRoundAndStoresOnlyEarnedSkins) {
         SCOPED_TRACE(c.what);
         settings.setInt("DemonCollected", c.demons);
         settings.setInt("FinalGo", c.finalGo);
-        settings.setInt(Patrol::kSkinKey, 9);
+        settings.setInt(settings::skinoneUsando.key, 9);
         lock.setActive(!c.lockShown);
         patrol->skinshow = c.from;
 

@@ -159,7 +159,7 @@ TEST_F(PlayCommandTest, TheCommandLineIsReadStrictly) {
         {"--play a.json --frames 3", 2, "leave out --frames"},
         {"--help", 0, ""},
         {"--version", 0, ""},
-        {"--frames 2 --seed 5 --frame-time 0.05", 0, "ran 2 frames of scene 'escenaDark'"},
+        {"--frames 2 --seed 5 --frame-time 0.05", 0, "ran 2 frames of scene 'MainMenu'"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(c.arguments), c.status) << c.arguments;

@@ -22,13 +22,15 @@ public:
 
     static std::filesystem::path script(const std::string& file) { return std::filesystem::path(DUSK_SCRIPT_DIR) / file; }
 
-    // Plays the script on the scene; the exit status the game would give.
+    // Plays the script on the scene it names (the house when it names none);
+    // the exit status the game would give.
     // `loaded` runs once the scene is in, before the first frame.
     int play(const PlayScript& script, const std::function<void()>& loaded = {}) {
         game_.startUi({1280.0f, 720.0f});
         runner_.emplace(game_, script);
         runner_->applyOpeningSettings();
-        if (!game_.loadScene("escenaDark")) return 1;
+        const std::string scene = script.openingScene();
+        if (!game_.loadScene(scene.empty() ? "escenaDark" : scene)) return 1;
         if (loaded) loaded();
         return runner_->playHeadless(1.0f / 60.0f);
     }

@@ -17,12 +17,16 @@ public:
         t.operation("Ping", &HookRecorder::ping);
         t.operation("Say", &HookRecorder::say);
         t.operation("Count", &HookRecorder::count);
+        t.operation("Aim", &HookRecorder::aim);
+        t.operation("Follow", &HookRecorder::follow);
     }
     static inline std::vector<std::string>* journal = nullptr;
 
     std::string label = "?";
     int pings = 0;
     int counted = 0;
+    glm::vec3 aimed{0.0f};
+    Transform* followed = nullptr;
 
     void awake() override { note("awake"); }
     void onEnable() override { note("enable"); }
@@ -35,6 +39,8 @@ public:
     void ping() { ++pings; }
     void say(const std::string& what) { note("say " + what); }
     void count(int n) { counted += n; }
+    void aim(const glm::vec3& at) { aimed = at; }
+    void follow(Transform* target) { followed = target; }
 
 private:
     void note(const std::string& hook) {

@@ -15,15 +15,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The double whose shortest decimal form is the float's shortest form, so
-// the JSON text shows "0.1" for 0.1f and reads back as exactly 0.1f.
-double shortestDouble(float value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof(text) - 1, value);
-    *result.ptr = '\0';
-    return std::strtod(text, nullptr);
-}
-
 bool decodeValue(const std::string& key, const Json& json, SettingMap& out, std::string& error) {
     switch (json.type()) {
     case Json::value_t::number_integer: {
@@ -69,6 +60,13 @@ std::string SettingsFile::encode(const SettingMap& values) {
         else json[key] = std::get<std::string>(value);
     }
     return json.dump(2) + "\n";
+}
+
+double shortestDouble(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof(text) - 1, value);
+    *result.ptr = '\0';
+    return std::strtod(text, nullptr);
 }
 
 bool SettingsFile::decode(std::string_view text, SettingMap& values, std::string& error) {

@@ -11,6 +11,10 @@ namespace dusk {
 using SettingValue = std::variant<int, float, std::string>;
 using SettingMap = std::map<std::string, SettingValue, std::less<>>;
 
+// The double whose shortest decimal form is the float's shortest form, so
+// JSON text shows "0.1" for 0.1f and reads back as exactly 0.1f.
+double shortestDouble(float value);
+
 // The on-disk form of the settings: one JSON object whose members are the
 // keys; a JSON integer is an int, a number with a fraction or exponent is a
 // float, a string is a string. Floats are written in their shortest exact

@@ -105,6 +105,25 @@ public:
         return add(std::move(name), ArgKind::String,
                    [fn](Component& c, const EventArg& a) { (static_cast<T&>(c).*fn)(std::get<std::string>(a)); });
     }
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& operation(std::string name, void (C::*fn)(const glm::vec3&)) {
+        return add(std::move(name), ArgKind::Vector,
+                   [fn](Component& c, const EventArg& a) { (static_cast<T&>(c).*fn)(std::get<glm::vec3>(a)); });
+    }
+    // An object argument reaches these as null once its object is gone.
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& operation(std::string name, void (C::*fn)(SceneObject*)) {
+        return add(std::move(name), ArgKind::Object,
+                   [fn](Component& c, const EventArg& a) { (static_cast<T&>(c).*fn)(argObject(a)); });
+    }
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& operation(std::string name, void (C::*fn)(Transform*)) {
+        return add(std::move(name), ArgKind::Object,
+                   [fn](Component& c, const EventArg& a) { (static_cast<T&>(c).*fn)(argTransform(a)); });
+    }
 
 private:
     TypeBuilder& add(std::string name, ArgKind kind, std::function<void(Component&, const EventArg&)> call) {

@@ -82,33 +82,57 @@ void FieldCodec<ObjectTemplate>::read(const nlohmann::json& v, ObjectTemplate& o
 }
 
 namespace {
-EventArg readArgument(const nlohmann::json& call, const OperationInfo& op, BuildContext& ctx) {
-    const auto it = call.find("argument");
-    const bool given = it != call.end() && !it->is_null();
-    auto wrong = [&] {
-        ctx.fail("operation '" + op.name + "' takes " + argKindName(op.argument) + ", the call passes " +
-                 (given ? jsonKindOf(*it) : std::string("nothing")));
-    };
-    switch (op.argument) {
-    case ArgKind::None:
-        if (given) wrong();
-        return {};
-    case ArgKind::Bool:
-        if (!given || !it->is_boolean()) wrong();
-        return it->get<bool>();
-    case ArgKind::Int:
-        if (!given || !it->is_number_integer()) wrong();
-        return it->get<int>();
-    case ArgKind::Float:
-        if (!given || !it->is_number()) wrong();
-        return it->get<float>();
-    case ArgKind::String:
-        if (!given || !it->is_string()) wrong();
-        return it->get<std::string>();
+// Scene positions stay within this, and so do vector arguments.
+constexpr float kVectorLimit = 100000.0f;
+
+glm::vec3 readVectorArgument(const nlohmann::json& v, BuildContext& ctx) {
+    glm::vec3 out{0.0f};
+    FieldCodec<glm::vec3>::read(v, out, ctx);
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(out[i]) > kVectorLimit)
+            ctx.fail("vector " + v.dump() + " lies outside -100000..100000");
     }
-    return {};
+    return out;
 }
 } // namespace
+
+std::shared_ptr<EventArg> readFixedArgument(const nlohmann::json& v, const OperationInfo& op, BuildContext& ctx) {
+    auto wrong = [&] {
+        ctx.fail("operation '" + op.name + "' takes " + argKindName(op.argument) + ", the call passes " + jsonKindOf(v));
+    };
+    auto arg = std::make_shared<EventArg>();
+    switch (op.argument) {
+    case ArgKind::None: wrong(); break;
+    case ArgKind::Bool:
+        if (!v.is_boolean()) wrong();
+        *arg = v.get<bool>();
+        break;
+    case ArgKind::Int:
+        if (!v.is_number_integer()) wrong();
+        *arg = v.get<int>();
+        break;
+    case ArgKind::Float:
+        if (!v.is_number()) wrong();
+        *arg = readNumber(v, ctx);
+        break;
+    case ArgKind::String:
+        if (!v.is_string()) wrong();
+        *arg = v.get<std::string>();
+        break;
+    case ArgKind::Vector: *arg = readVectorArgument(v, ctx); break;
+    case ArgKind::Object: {
+        const std::string path = referencePath(v, ctx);
+        if (path.empty()) ctx.fail("operation '" + op.name + "' takes an object, the call passes null");
+        *arg = Ref<SceneObject>();
+        ctx.deferReference(path, [arg](SceneObject* target) {
+            *arg = Ref<SceneObject>(target);
+            return std::string();
+        });
+        break;
+    }
+    }
+    return arg;
+}
 
 const OperationInfo& readCallOperation(const nlohmann::json& call, BuildContext& ctx) {
     expectKind(call.is_object() && call.contains("target") && call.contains("component") && call.contains("operation"),
@@ -142,8 +166,14 @@ void FieldCodec<GenericEvent>::read(const nlohmann::json& v, GenericEvent& out, 
     out.clear();
     for (const nlohmann::json& call : v) {
         const OperationInfo& op = readCallOperation(call, ctx);
-        EventArg arg = readArgument(call, op, ctx);
-        bindCallTarget(call, op, ctx, [&out, op = &op, arg](Component* c) { out.addCall(c, op, arg); });
+        const auto it = call.find("argument");
+        const bool given = it != call.end() && !it->is_null();
+        if (given != (op.argument != ArgKind::None))
+            ctx.fail("operation '" + op.name + "' takes " + argKindName(op.argument) + ", the call passes " +
+                     (given ? jsonKindOf(*it) : std::string("nothing")));
+        // Resolved before the target (references resolve in the order asked), so the call takes the final value.
+        auto arg = given ? readFixedArgument(*it, op, ctx) : std::make_shared<EventArg>();
+        bindCallTarget(call, op, ctx, [&out, op = &op, arg](Component* c) { out.addCall(c, op, *arg); });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/BuildContext.h"
+#include "platform/scene/EventArg.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
 
@@ -141,6 +143,10 @@ struct OperationInfo;
 // load), and the target's component, handed to `bind` once the scene's
 // references are in place. The argument is the caller's to read.
 const OperationInfo& readCallOperation(const nlohmann::json& call, BuildContext& ctx);
+// A call's fixed argument `v`, checked against the kind `op` takes (a vector
+// finite and within the world, an object a path to one). An object path is
+// resolved with the build's references, which fills the argument in.
+std::shared_ptr<EventArg> readFixedArgument(const nlohmann::json& v, const OperationInfo& op, BuildContext& ctx);
 void bindCallTarget(const nlohmann::json& call, const OperationInfo& op, BuildContext& ctx,
                     std::function<void(Component*)> bind);
 

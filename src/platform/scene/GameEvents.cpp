@@ -1,6 +1,7 @@
 #include "platform/scene/GameEvents.h"
 
 #include "platform/scene/Journal.h"
+#include "platform/base/SettingsFile.h"
 
 namespace dusk::events {
 
@@ -44,6 +45,22 @@ void menu(Journal& journal, std::string_view name, bool open) {
 
 void itemUsed(Journal& journal, std::string_view item, std::string_view target) {
     if (journal.recording()) journal.record("item_used", {{"item", item}, {"target", target}});
+}
+
+void settingChanged(Journal& journal, std::string_view key, int value) {
+    if (journal.recording()) journal.record("setting_changed", {{"key", key}, {"value", value}});
+}
+
+void settingChanged(Journal& journal, std::string_view key, float value) {
+    if (journal.recording()) journal.record("setting_changed", {{"key", key}, {"value", shortestDouble(value)}});
+}
+
+void settingChanged(Journal& journal, std::string_view key, std::string_view value) {
+    if (journal.recording()) journal.record("setting_changed", {{"key", key}, {"value", value}});
+}
+
+void sceneLoading(Journal& journal, std::string_view scene, int percent) {
+    if (journal.recording()) journal.record("scene_loading", {{"scene", scene}, {"percent", percent}});
 }
 
 void puzzleSolved(Journal& journal, std::string_view name) { record(journal, "puzzle_solved", "name", name); }

@@ -35,6 +35,12 @@ void gameOver(Journal& journal, std::string_view ending);
 void creatureHeard(Journal& journal, float x, float y, float z);
 // The player went into hiding (true) or came out (false).
 void playerHidden(Journal& journal, bool hidden);
+// The game stored a setting.
+void settingChanged(Journal& journal, std::string_view key, int value);
+void settingChanged(Journal& journal, std::string_view key, float value);
+void settingChanged(Journal& journal, std::string_view key, std::string_view value);
+// A scene loading in the background has this whole percent of its work done.
+void sceneLoading(Journal& journal, std::string_view scene, int percent);
 // A puzzle of the house was solved (the code lock, the computer, the tap door...).
 void puzzleSolved(Journal& journal, std::string_view name);
 // A picture download ended: ok, or the reason it failed ("" when ok).

@@ -1,6 +1,7 @@
 #include "platform/scene/GenericEvent.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneObject.h"
 
 namespace dusk {
 
@@ -11,8 +12,20 @@ const char* argKindName(ArgKind kind) {
     case ArgKind::Int: return "an int";
     case ArgKind::Float: return "a float";
     case ArgKind::String: return "a string";
+    case ArgKind::Vector: return "a vector";
+    case ArgKind::Object: return "an object";
     }
     return "?";
+}
+
+SceneObject* argObject(const EventArg& arg) {
+    const auto* ref = std::get_if<Ref<SceneObject>>(&arg);
+    return ref != nullptr ? ref->get() : nullptr;
+}
+
+Transform* argTransform(const EventArg& arg) {
+    SceneObject* object = argObject(arg);
+    return object != nullptr ? &object->transform() : nullptr;
 }
 
 void GenericEvent::invoke() const {

@@ -63,7 +63,18 @@ private:
             }
         }
         if (root.contains("templates")) collectTemplates(root, file_);
-        for (auto& [name, raw] : raw_) templateDesc(name);
+        const json objects = root.value("objects", json::array());
+        if (!objects.is_array()) fail("/", "'objects' must be an array");
+        // The work is one step per template and one per root object.
+        const size_t steps = raw_.size() + objects.size();
+        auto stepDone = [&](size_t done) {
+            if (owner_.progress_) owner_.progress_(done, steps);
+        };
+        stepDone(0);
+        for (auto& [name, raw] : raw_) {
+            templateDesc(name);
+            stepDone(library_->entries.size());
+        }
 
         SceneDesc scene;
         scene.file = file_;
@@ -71,11 +82,9 @@ private:
             if (!root["scene"].is_string()) fail("/", "'scene' must be a string");
             scene.name = root["scene"].get<std::string>();
         }
-        const json objects = root.value("objects", json::array());
-        if (!objects.is_array()) fail("/", "'objects' must be an array");
         for (size_t i = 0; i < objects.size(); ++i) {
             scene.roots.push_back(parseObject(objects[i], "", file_));
-            if (owner_.progress_) owner_.progress_(static_cast<float>(i + 1) / static_cast<float>(objects.size()));
+            stepDone(raw_.size() + i + 1);
         }
         scene.templates = library_;
         return scene;

@@ -22,15 +22,18 @@ public:
 
     SceneDesc parseFile(const std::filesystem::path& file) const;
     SceneDesc parseText(std::string_view text, const std::string& fileName) const;
-    // Reports 0..1 while parsing (called from the parsing thread).
-    void setProgress(std::function<void(float)> progress) { progress_ = std::move(progress); }
+    // Reports the steps done of all (one per template, one per root object):
+    // before the first and after each, on the parsing thread, which the
+    // callback may hold up.
+    using Progress = std::function<void(size_t done, size_t steps)>;
+    void setProgress(Progress progress) { progress_ = std::move(progress); }
 
 private:
     class Parser;
     const ComponentRegistry& registry_;
     const Layers& layers_;
     std::filesystem::path contentRoot_;
-    std::function<void(float)> progress_;
+    Progress progress_;
 };
 
 } // namespace dusk

@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/scene/GameEvents.h"
+#include "platform/scene/ParseGate.h"
 #include "platform/base/LoadError.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneBuilder.h"
@@ -13,8 +14,14 @@
 
 namespace dusk {
 
+namespace {
+// A parsed scene is this far along; building it and swapping it in is the rest.
+constexpr float kParsedProgress = 0.9f;
+} // namespace
+
 SceneLoader::~SceneLoader() {
     for (Pending& p : pending_) {
+        if (p.gate) p.gate->release();
         if (p.parsed.valid()) p.parsed.wait();
     }
 }
@@ -39,20 +46,33 @@ std::filesystem::path SceneLoader::contentRoot() {
     return installed.empty() ? std::filesystem::path(DUSK_CONTENT_DIR) : installed;
 }
 
-SceneDesc SceneLoader::parse(const std::filesystem::path& file, SceneLoadOperation* progress) const {
+SceneDesc SceneLoader::parse(const std::filesystem::path& file, SceneLoadOperation* progress, ParseGate* gate) const {
     SceneFile reader(runtime_.registry(), runtime_.layers(), contentRoot());
     if (progress != nullptr) {
-        reader.setProgress([progress](float f) { progress->setProgress(0.1f + 0.8f * f); });
+        reader.setProgress([progress, gate](size_t done, size_t steps) {
+            progress->setProgress(kParsedProgress * static_cast<float>(done) / static_cast<float>(steps));
+            if (gate != nullptr) gate->reached(done, steps);
+        });
     }
-    return reader.parseFile(file);
+    if (gate == nullptr) return reader.parseFile(file);
+    try {
+        SceneDesc desc = reader.parseFile(file);
+        gate->finish();
+        return desc;
+    } catch (...) {
+        gate->finish();
+        throw;
+    }
 }
 
 std::shared_ptr<SceneLoadOperation> SceneLoader::load(std::string_view name, bool async) {
     auto op = std::make_shared<SceneLoadOperation>(std::string(name));
-    Pending p{op, contentRoot() / "scenes" / (std::string(name) + ".json"), {}};
+    Pending p{op, contentRoot() / "scenes" / (std::string(name) + ".json"), {}, {}};
     if (async) {
-        SceneLoadOperation* raw = op.get();
-        p.parsed = std::async(std::launch::async, [this, file = p.file, raw] { return parse(file, raw); });
+        if (stepsPerFrame_ > 0) p.gate = std::make_shared<ParseGate>();
+        p.parsed = std::async(std::launch::async, [this, file = p.file, raw = op.get(), gate = p.gate.get()] {
+            return parse(file, raw, gate);
+        });
     }
     pending_.push_back(std::move(p));
     if (!async && !runtime_.inFrame()) finishPending();
@@ -61,14 +81,14 @@ std::shared_ptr<SceneLoadOperation> SceneLoader::load(std::string_view name, boo
 
 std::shared_ptr<SceneLoadOperation> SceneLoader::loadFile(const std::filesystem::path& file) {
     auto op = std::make_shared<SceneLoadOperation>(file.stem().string());
-    Pending p{op, file, {}};
+    Pending p{op, file, {}, {}};
     complete(p);
     return op;
 }
 
 void SceneLoader::complete(Pending& p) {
     try {
-        SceneDesc desc = p.parsed.valid() ? p.parsed.get() : parse(p.file, p.operation.get());
+        SceneDesc desc = p.parsed.valid() ? p.parsed.get() : parse(p.file, p.operation.get(), nullptr);
         activate(p, std::move(desc));
     } catch (const LoadError& e) {
         Log::error(std::string("Scene '") + p.operation->sceneName() + "' refused: " + e.what());
@@ -92,9 +112,11 @@ void SceneLoader::finishPending() {
     while (!pending_.empty()) {
         Pending& p = pending_.front();
         if (p.parsed.valid()) {
+            // A paced parse that has ended is waited for, so it completes in this very frame.
+            if (p.gate && p.gate->allowAndWait(static_cast<size_t>(stepsPerFrame_))) p.parsed.wait();
             if (p.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
             if (!p.operation->allowSceneActivation) {
-                p.operation->setProgress(0.9f);
+                p.operation->setProgress(kParsedProgress);
                 return;
             }
         }

@@ -12,6 +12,7 @@
 namespace dusk {
 
 class Runtime;
+class ParseGate;
 class SceneLoadOperation;
 
 // Loads scenes by name from content/scenes/<name>.json. The file is read
@@ -28,6 +29,10 @@ public:
     std::shared_ptr<SceneLoadOperation> loadFile(const std::filesystem::path& file);
     // Called by the runtime after each frame.
     void finishPending();
+    // Background parses do at most this many steps (a template, a root
+    // object) a frame, the frame waiting for them, so that a load shows the
+    // same progress at the same frame on every run; 0 lets them run free.
+    void setStepsPerFrame(int steps) { stepsPerFrame_ = steps; }
 
     // The content folder: $DUSK_CONTENT_DIR when set, else the installed
     // content beside the executable, else the source tree's (development).
@@ -38,14 +43,16 @@ private:
         std::shared_ptr<SceneLoadOperation> operation;
         std::filesystem::path file;
         std::future<SceneDesc> parsed;  // async loads only
+        std::shared_ptr<ParseGate> gate; // paced async loads only
     };
 
-    SceneDesc parse(const std::filesystem::path& file, SceneLoadOperation* progress) const;
+    SceneDesc parse(const std::filesystem::path& file, SceneLoadOperation* progress, ParseGate* gate) const;
     void activate(Pending& pending, SceneDesc desc);
     void complete(Pending& pending);
 
     Runtime& runtime_;
     std::vector<Pending> pending_;
+    int stepsPerFrame_ = 0;
 };
 
 } // namespace dusk

@@ -4,37 +4,12 @@
 
 namespace dusk::ui {
 
-namespace {
-
-EventArg fixedArgument(const nlohmann::json& v, ArgKind kind, bool& ok) {
-    ok = true;
-    switch (kind) {
-    case ArgKind::Bool:
-        if (v.is_boolean()) return v.get<bool>();
-        break;
-    case ArgKind::Int:
-        if (v.is_number_integer()) return v.get<int>();
-        break;
-    case ArgKind::Float:
-        if (v.is_number()) return v.get<float>();
-        break;
-    case ArgKind::String:
-        if (v.is_string()) return v.get<std::string>();
-        break;
-    case ArgKind::None: break;
-    }
-    ok = false;
-    return {};
-}
-
-} // namespace
-
 void readValueCall(const nlohmann::json& call, ArgKind valueKind, BuildContext& ctx,
                    std::function<void(Component*, const OperationInfo*, EventArg, bool)> add) {
     const OperationInfo& op = readCallOperation(call, ctx);
     const auto it = call.find("argument");
     const bool given = it != call.end() && !it->is_null();
-    EventArg arg;
+    std::shared_ptr<EventArg> arg = std::make_shared<EventArg>();
     bool passValue = false;
     if (op.argument == ArgKind::None) {
         if (given) ctx.fail("operation '" + op.name + "' takes no argument, the call passes " + jsonKindOf(*it));
@@ -44,14 +19,10 @@ void readValueCall(const nlohmann::json& call, ArgKind valueKind, BuildContext& 
                      argKindName(valueKind) + "; pass a fixed argument");
         passValue = true;
     } else {
-        bool ok = false;
-        arg = fixedArgument(*it, op.argument, ok);
-        if (!ok)
-            ctx.fail("operation '" + op.name + "' takes " + argKindName(op.argument) + ", the call passes " +
-                     jsonKindOf(*it));
+        arg = readFixedArgument(*it, op, ctx);
     }
     bindCallTarget(call, op, ctx, [add = std::move(add), op = &op, arg, passValue](Component* c) {
-        add(c, op, arg, passValue);
+        add(c, op, *arg, passValue);
     });
 }
 

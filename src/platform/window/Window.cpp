@@ -173,6 +173,12 @@ void Window::setScreenSleepAllowed(bool allowed) {
     else SDL_DisableScreenSaver();
 }
 
+bool Window::openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::error("Window: cannot open '" + url + "': " + SDL_GetError());
+    return false;
+}
+
 void Window::startTextInput() { SDL_StartTextInput(); }
 void Window::stopTextInput() { SDL_StopTextInput(); }
 

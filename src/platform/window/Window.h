@@ -58,6 +58,9 @@ public:
 
     void setScreenSleepAllowed(bool allowed);
 
+    // Opens a web address in the system's browser; false (logged) when it cannot.
+    bool openUrl(const std::string& url);
+
     // Text entry (and the on-screen keyboard where there is one).
     void startTextInput();
     void stopTextInput();

@@ -97,7 +97,9 @@ const char* kGoodScene = R"({
           "points": ["/Spawner/A", "/Spawner/B"],
           "onFire": [ { "target": "/Logic", "component": "HookRecorder", "operation": "Ping" },
                       { "target": "/Logic", "component": "HookRecorder", "operation": "Say", "argument": "boo" },
-                      { "target": "/Logic", "component": "HookRecorder", "operation": "Count", "argument": 4 } ] } } ],
+                      { "target": "/Logic", "component": "HookRecorder", "operation": "Count", "argument": 4 },
+                      { "target": "/Logic", "component": "HookRecorder", "operation": "Aim", "argument": [1.5, -2, 300] },
+                      { "target": "/Logic", "component": "HookRecorder", "operation": "Follow", "argument": "B" } ] } } ],
       "children": [ { "name": "A" }, { "name": "B", "active": false } ] },
     { "template": "Player", "name": "Placed", "position": [5, 0, 0] }
   ]
@@ -129,6 +131,13 @@ TEST_F(SceneFileTest, AGoodSceneIsBuiltWiredAndWoken) {
     EXPECT_EQ(rec->pings, 1);
     EXPECT_EQ(rec->counted, 4);
     EXPECT_EQ(journal.back(), "logic.say boo");
+    // A vector argument, and an object argument by a path from the object that carries the event.
+    EXPECT_EQ(rec->aimed, glm::vec3(1.5f, -2.0f, 300.0f));
+    EXPECT_EQ(rec->followed, &runtime.find("/Spawner/B")->transform());
+    runtime.destroy(runtime.find("/Spawner/B"));
+    runtime.processDestroys();
+    w->onFire.invoke();
+    EXPECT_EQ(rec->followed, nullptr) << "an object argument whose object is gone arrives as null";
 
     // The placed template instance resolves its relative references inside itself.
     auto* placed = runtime.find("/Placed")->getComponent<Wiring>();
@@ -172,6 +181,14 @@ const BrokenCase kBroken[] = {
     {"wrong argument",
      R"({"objects": [{"name": "A", "components": [{"type": "HookRecorder"}, {"type": "Wiring", "fields": {"onFire": [{"target": "/A", "component": "HookRecorder", "operation": "Count", "argument": "x"}]}}]}]})",
      "operation 'Count' takes an int, the call passes a string"},
+    {"vector argument of two", R"({"objects": [{"name": "A", "components": [{"type": "HookRecorder"}, {"type": "Wiring", "fields": {"onFire": [{"target": "/A", "component": "HookRecorder", "operation": "Aim", "argument": [1, 2]}]}}]}]})",
+     "broken.json: /A: Wiring.onFire: expected an array of 3 numbers, found an array of 2"},
+    {"vector argument far away", R"({"objects": [{"name": "A", "components": [{"type": "HookRecorder"}, {"type": "Wiring", "fields": {"onFire": [{"target": "/A", "component": "HookRecorder", "operation": "Aim", "argument": [0, 1e30, 0]}]}}]}]})",
+     "broken.json: /A: Wiring.onFire: vector [0,1e+30,0] lies outside -100000..100000"},
+    {"object argument to nothing", R"({"objects": [{"name": "A", "components": [{"type": "HookRecorder"}, {"type": "Wiring", "fields": {"onFire": [{"target": "/A", "component": "HookRecorder", "operation": "Follow", "argument": "/A/Nowhere"}]}}]}]})",
+     "broken.json: /A: Wiring.onFire: no object at path '/A/Nowhere'"},
+    {"object argument not a path", R"({"objects": [{"name": "A", "components": [{"type": "HookRecorder"}, {"type": "Wiring", "fields": {"onFire": [{"target": "/A", "component": "HookRecorder", "operation": "Follow", "argument": 3}]}}]}]})",
+     "broken.json: /A: Wiring.onFire: expected an object path or null, found an int"},
     {"unknown template", R"({"objects": [{"template": "Ghost", "name": "G"}]})", "/G: unknown template 'Ghost'"},
     {"template field",
      R"({"objects": [{"name": "A", "components": [{"type": "Wiring", "fields": {"prefab": "Ghost"}}]}]})",
