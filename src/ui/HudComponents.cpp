@@ -1,5 +1,6 @@
 #include "ui/HudComponents.h"
 
+#include "ui/BandasCine.h"
 #include "ui/DefaultHUD.h"
 #include "ui/InventoryActionsPanel.h"
 #include "ui/InventoryItemInfoPanel.h"
@@ -22,6 +23,7 @@ void registerHudComponents(dusk::ComponentRegistry& registry) {
     registry.add<veldrift::UIHint>();
     registry.add<UIEffects>();
     registry.add<MenuHUD>();
+    registry.add<BandasCine>();
     registry.add<veldrift::DefaultHUD>();
     registry.add<veldrift::MinimalHUD>();
     registry.add<veldrift::VelMenuButton>();
