@@ -36,4 +36,10 @@ public:
     virtual void Rateanos() {}
     // The hint window, with the game paused.
     virtual void ActivaVntVideo() {}
+    // The overlay windows' choices: continue after a death, or not.
+    virtual void SiQuiereVideo() {}
+    virtual void NoQuiereVideo() {}
+    // The touch controls' canvas on or off, and the clock running again.
+    virtual void CVControlMenu(bool activado) { (void)activado; }
+    virtual void ResumeGame() {}
 };

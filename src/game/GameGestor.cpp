@@ -19,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/window/Application.h"
+#include "ui/BandasCine.h"
 #include "ui/MenuHUD.h"
 #include "ui/UIEffects.h"
 #include "ui/VelHud.h"
@@ -29,6 +30,7 @@ using veldrift::InteractionManagerScript;
 void GameGestor::describe(dusk::TypeBuilder<GameGestor>& t) {
     t.field("timeFade", &GameGestor::timeFade)
         .field("mostrarCursor", &GameGestor::mostrarCursor)
+        .field("myLetterBoxCanvas", &GameGestor::myLetterBoxCanvas)
         .field("queMapa", &GameGestor::queMapa)
         .field("collecDemon", &GameGestor::collecDemon)
         .field("reset", &GameGestor::reset)
@@ -152,7 +154,7 @@ void GameGestor::AfterInicio() {
     enCinematica = false;
     setCameraEnabled(true);
     setCanLook(true);
-    if (myMenu) show(myMenu->botonSkip, false);
+    if (myMenu) myMenu->showSkipButton(false);
     if (interaction) interaction->EndCutscene(true);
     startRoutine("QuitaTexto", QuitaTexto());
     if (dificil == 3) setFog(true);
@@ -179,7 +181,7 @@ void GameGestor::Muerto() {
 void GameGestor::ASkContinue() {
     dusk::Log::message("+Pregunto Continue");
     dusk::events::continueOffered(runtime().journal(), partida);
-    if (myMenu) show(myMenu->wdContinue, true);
+    if (myMenu) myMenu->showContinueWindow(true);
 }
 
 // The reward for a continue is granted at once: there is nothing to watch.
@@ -187,12 +189,12 @@ void GameGestor::SiQuiereVideo() { ContinuaVida(); }
 
 void GameGestor::ContinuaVida() {
     usadoContinue = false;
-    if (myMenu) show(myMenu->wdContinue, false);
+    if (myMenu) myMenu->showContinueWindow(false);
     startDay();
 }
 
 void GameGestor::NoQuiereVideo() {
-    if (myMenu) show(myMenu->wdContinue, false);
+    if (myMenu) myMenu->showContinueWindow(false);
     // Above the second level the game-over cinematic leads to the hard ending.
     dusk::events::gameOver(runtime().journal(), dificil > 1 ? "hard" : "gameover");
     // The game-over cinematic plays here and calls the end screens; until
@@ -212,8 +214,8 @@ void GameGestor::FinJuego() {
 
 void GameGestor::GameOver() {
     if (myMenu) {
-        show(myMenu->botonSkip, false);
-        show(myMenu->wdGameOver, true);
+        myMenu->showSkipButton(false);
+        myMenu->showGameOverWindow(true);
         if (myMenu->msgFinal) myMenu->msgFinal->setText(term("SinVida"));
         if (myMenu->FadeBackBlack) myMenu->FadeBackBlack->DoCustomFade(1.0f, 1.0f, 0.1f, false);
     }
@@ -239,7 +241,7 @@ void GameGestor::EspecialFin() { dusk::Log::message("GameGestor:: the hard endin
 void GameGestor::ActGameOverHard() {
     FadeNegro();
     if (!myMenu) return;
-    show(myMenu->wdGameOver, true);
+    myMenu->showGameOverWindow(true);
     show(myMenu->botonAMenu, true);
     show(myMenu->botonRate, true);
 }

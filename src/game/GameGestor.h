@@ -8,6 +8,7 @@
 #include "platform/scene/Routine.h"
 #include "platform/scene/Singleton.h"
 
+class BandasCine;
 class MenuHUD;
 
 namespace dusk {
@@ -57,8 +58,8 @@ public:
     void AfterInicio();
     void ASkContinue();
     void ContinuaVida();
-    void NoQuiereVideo();
-    void SiQuiereVideo();
+    void NoQuiereVideo() override;
+    void SiQuiereVideo() override;
     void SigueVideo();
     void FinJuego();
     // The end screens, for the end cinematics' events.
@@ -78,12 +79,12 @@ public:
     void IniciCutScn();
     void FinCutScene();
     void NoMiraNoMueve();
-    void CVControlMenu(bool activado);
+    void CVControlMenu(bool activado) override;
     void prevJumpScare(dusk::Transform& mirada);
     void SaltarCinema();
     void QuitaRate();
     void PauseGame();
-    void ResumeGame();
+    void ResumeGame() override;
     void ActivaVntVideo() override;
     void HideHintVideo();
     void QuitaVideos();
@@ -118,6 +119,7 @@ public:
     dusk::Ref<dusk::ui::Canvas> cvPistas;
     bool secuRestart = false;
     bool porRuido = false;
+    dusk::Ref<BandasCine> myLetterBoxCanvas;
 
 private:
     void startDay();

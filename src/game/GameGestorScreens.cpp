@@ -11,6 +11,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "ui/BandasCine.h"
 #include "ui/MenuHUD.h"
 #include "ui/UIEffects.h"
 
@@ -70,13 +71,13 @@ void GameGestor::NotasCogida() {
     runtime().time().setTimeScale(0.0f);
     ++notas;
     if (!myMenu) return;
-    show(myMenu->LoreWin, true);
+    myMenu->showNoteWindow(true);
     if (myMenu->loretxt) myMenu->loretxt->setText(term("msg" + std::to_string(notas)));
     if (myMenu->Titleloretxt) myMenu->Titleloretxt->setText(term("notastitle1"));
 }
 
 void GameGestor::MenuBotonesRemove() {
-    if (myMenu) show(myMenu->LoreWin, false);
+    if (myMenu) myMenu->showNoteWindow(false);
     CVControlMenu(true);
 }
 
@@ -94,6 +95,7 @@ void GameGestor::prevCinematica() {
 
 void GameGestor::IniciCutScn() {
     if (CVControles) CVControles->setEnabled(false);
+    if (myLetterBoxCanvas) myLetterBoxCanvas->moveInLetterBox();
     if (InteractionManagerScript* interaction = InteractionManagerScript::Instance()) interaction->BeginCutscene(false);
     setCanLook(false);
 }
@@ -101,6 +103,7 @@ void GameGestor::IniciCutScn() {
 void GameGestor::FinCutScene() {
     if (CVControles) CVControles->setEnabled(true);
     if (InteractionManagerScript* interaction = InteractionManagerScript::Instance()) interaction->EndCutscene(false);
+    if (myLetterBoxCanvas) myLetterBoxCanvas->moveOutLetterBox();
     setCanLook(!(queMapa == "Casa" && porRuido));
 }
 
@@ -125,11 +128,11 @@ void GameGestor::prevJumpScare(dusk::Transform& mirada) {
 dusk::Routine GameGestor::activaSkipe() {
     co_await dusk::WaitSeconds{kSkipAfter};
     if (CVMenu) CVMenu->setEnabled(true);
-    if (myMenu) show(myMenu->botonSkip, true);
+    if (myMenu) myMenu->showSkipButton(true);
 }
 
 void GameGestor::SaltarCinema() {
-    if (myMenu) show(myMenu->botonSkip, false);
+    if (myMenu) myMenu->showSkipButton(false);
 }
 
 void GameGestor::SigueVideo() {
@@ -137,7 +140,7 @@ void GameGestor::SigueVideo() {
     QuitaFade();
     enCinematica = false;
     setCameraEnabled(true);
-    if (myMenu) show(myMenu->botonSkip, false);
+    if (myMenu) myMenu->showSkipButton(false);
     if (InteractionManagerScript* interaction = InteractionManagerScript::Instance()) interaction->EndCutscene(true);
     if (dificil == 3) setFog(true);
     setCanLook(true);
@@ -170,18 +173,20 @@ void GameGestor::PauseGame() { runtime().time().setTimeScale(0.0f); }
 void GameGestor::ResumeGame() { runtime().time().setTimeScale(1.0f); }
 
 void GameGestor::ActivaVntVideo() {
+    if (cvPistas && !cvPistas->enabled()) dusk::events::menu(runtime().journal(), "hints", true);
     if (cvPistas) cvPistas->setEnabled(true);
     PauseGame();
 }
 
 void GameGestor::HideHintVideo() {
+    if (cvPistas && cvPistas->enabled()) dusk::events::menu(runtime().journal(), "hints", false);
     if (cvPistas) cvPistas->setEnabled(false);
     ResumeGame();
 }
 
 void GameGestor::QuitaVideos() {
     if (CVMenu) CVMenu->sortingOrder = 10;
-    if (myMenu) show(myMenu->btnVideo, true);
+    if (myMenu) myMenu->showRewardButton(true);
 }
 
 void GameGestor::ToMenu() { runtime().loadScene("MainMenu"); }

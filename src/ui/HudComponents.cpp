@@ -1,6 +1,7 @@
 #include "ui/HudComponents.h"
 
 #include "ui/AjustesMenu.h"
+#include "ui/BandasCine.h"
 #include "ui/DefaultHUD.h"
 #include "ui/InventoryActionsPanel.h"
 #include "ui/InventoryItemInfoPanel.h"
@@ -31,6 +32,7 @@ void registerHudComponents(dusk::ComponentRegistry& registry) {
     registry.add<veldrift::UIHint>();
     registry.add<UIEffects>();
     registry.add<MenuHUD>();
+    registry.add<BandasCine>();
     registry.add<veldrift::DefaultHUD>();
     registry.add<veldrift::MinimalHUD>();
     registry.add<veldrift::VelMenuButton>();
