@@ -42,4 +42,10 @@ void itemUsed(Journal& journal, std::string_view item, std::string_view target) 
     if (journal.recording()) journal.record("item_used", {{"item", item}, {"target", target}});
 }
 
+void door(Journal& journal, std::string_view name, bool open) {
+    if (journal.recording()) journal.record("door", {{"name", name}, {"open", open}});
+}
+
+void windowEscape(Journal& journal, std::string_view window) { record(journal, "window_escape", "window", window); }
+
 } // namespace dusk::events

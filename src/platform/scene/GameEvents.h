@@ -35,5 +35,9 @@ void gameOver(Journal& journal, std::string_view ending);
 void creatureHeard(Journal& journal, float x, float y, float z);
 // The player went into hiding (true) or came out (false).
 void playerHidden(Journal& journal, bool hidden);
+// A door finished opening (true) or closing (false).
+void door(Journal& journal, std::string_view name, bool open);
+// The player jumped out through a window ("vtnCocina", "vtnSotano").
+void windowEscape(Journal& journal, std::string_view window);
 
 } // namespace dusk::events
