@@ -23,9 +23,6 @@ protected:
         for (int i = 0; i < static_cast<int>(s * 60.0f); ++i) game.runtime().frame(1.0f / 60.0f);
     }
     GameGestor& gestor() { return *GameGestor::Instance(); }
-    // A later day begins after the black and the wake-up in the cellar.
-    float laterDayStart() { return gestor().timeFade + kWakeUp + 0.2f; }
-    static constexpr float kWakeUp = 3.0f;
     MenuHUD& menu() { return *MenuHUD::Instance(); }
 
     PlayedGame played{"day-loop"};
@@ -72,7 +69,7 @@ TEST_F(DayLoopTest, ADeathStartsTheNextDayOffersAContinueOnDayFiveOrEndsTheGame)
         gestor().usadoContinue = row.continueUsed;
         played.events.clear();
         gestor().Muerto();
-        seconds(laterDayStart());
+        seconds(gestor().timeFade + 0.2f);
         ASSERT_EQ(played.named("player_died").size(), 1u);
         EXPECT_EQ(played.named("player_died")[0].at("day"), row.day);
         const auto outcome = played.named(row.event);
@@ -93,7 +90,7 @@ TEST_F(DayLoopTest, TheContinueWindowLeadsToDaySixOrToTheEnd) {
     EXPECT_TRUE(menu().wdContinue->activeSelf());
     gestor().SiQuiereVideo();
     EXPECT_FALSE(menu().wdContinue->activeSelf());
-    seconds(laterDayStart());
+    seconds(gestor().timeFade + 0.2f);
     ASSERT_EQ(played.named("day_started").size(), 1u);
     EXPECT_EQ(played.named("day_started")[0].at("day"), 6);
 
@@ -124,7 +121,7 @@ TEST_F(DayLoopTest, ANoiseInTheHouseRestartsTheDayOnce) {
     begin(1);
     gestor().HaceRuido();
     gestor().HaceRuido();
-    seconds(3.0f + laterDayStart());
+    seconds(3.0f + gestor().timeFade + 0.2f);
     ASSERT_EQ(played.named("day_started").size(), 1u);
     EXPECT_EQ(played.named("day_started")[0].at("day"), 2);
     EXPECT_EQ(played.values("message", "term"), std::vector<std::string>{"casa2"});

@@ -54,14 +54,10 @@ TEST_F(HidingTest, OnTheLowestLevelTheWardrobeGivesNoCover) {
     EXPECT_EQ(playerLayer(), 0) << "docked, as any dock puts the player";
 }
 
-// The creature glimpses the player in the study doorway, loses them behind
-// the shut living-room door, and sees them again as it opens it.
 TEST_F(HidingTest, OnceTheCreatureHasSeenThePlayerHidingIsRefused) {
     ASSERT_EQ(played.play(PlayScript::parse(R"([{"set": {"Dificil": 1}},
         {"until": {"event": "day_started", "day": 1}, "timeout": 10},
         {"walk_to": [-1.9, 0, 1.45], "timeout": 20},
-        {"until": {"event": "creature_state", "state": "Chase"}, "timeout": 20},
-        {"until": {"event": "creature_state", "state": "Patrol"}, "timeout": 20},
         {"until": {"event": "creature_state", "state": "Chase"}, "timeout": 20},
         {"walk_to": [-2.6, 0, -1.3], "timeout": 20}, {"look": [90, 15]}, {"press": "INPUT_INTERACT"},
         {"until": {"event": "message", "term": "notHide"}, "timeout": 1}])", "t")),

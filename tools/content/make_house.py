@@ -76,15 +76,9 @@ def wall(name, axis, at, a, b, y0, height, material, openings=()):
     return out
 
 
-def door(name, axis, at, s, e, y0, hinged=True, locked=False, slam_heard=False):
-    """A frame round the opening s..e and, when hinged, a door closed across it.
-
-    The door's object stands on its hinge at s, its forward axis along the
-    wall's normal, so it turns about its own origin and knows which side its
-    opener stands on. It carries the activatable the player uses, the swing
-    (Puerta) and the obstacle that carves the creature's networks while it
-    stands open. A locked door needs a key that is nowhere in the house; a
-    door whose slam is heard sends the creature to look when shut."""
+def door(name, axis, at, s, e, y0, open_degrees, swing=1):
+    """A frame round the opening s..e and a door panel hinged at s, opened by open_degrees
+    (None: an empty doorway)."""
     w = e - s
     out = []
     if axis == 'x':
@@ -93,50 +87,30 @@ def door(name, axis, at, s, e, y0, hinged=True, locked=False, slam_heard=False):
         out.append(solid(f"{name}JambB", (e + 0.04, y0 + DOOR_H / 2, at), jamb, "DarkWood", "Walls", collider=False))
         out.append(solid(f"{name}Head", ((s + e) / 2, y0 + DOOR_H + 0.04, at), (w + 0.16, 0.08, T + 0.06),
                          "DarkWood", "Walls", collider=False))
-        hinge, yaw = (s, y0, at), 0      # closed: along +x from the hinge
+        yaw = None if open_degrees is None else 90.0 - open_degrees * swing  # closed: along +x from the hinge
     else:
         jamb = (T + 0.06, DOOR_H, 0.08)
         out.append(solid(f"{name}JambA", (at, y0 + DOOR_H / 2, s - 0.04), jamb, "DarkWood", "Walls", collider=False))
         out.append(solid(f"{name}JambB", (at, y0 + DOOR_H / 2, e + 0.04), jamb, "DarkWood", "Walls", collider=False))
         out.append(solid(f"{name}Head", (at, y0 + DOOR_H + 0.04, (s + e) / 2), (T + 0.06, 0.08, w + 0.16),
                          "DarkWood", "Walls", collider=False))
-        hinge, yaw = (at, y0, s), -90    # closed: along +z from the hinge
-    if not hinged:
+        yaw = None if open_degrees is None else open_degrees * swing  # closed: along +z from the hinge
+    if open_degrees is None:
         return out
-    pw, ph = w - 0.03, DOOR_H - 0.02
-    centre = [r(pw / 2 + 0.015), r(ph / 2), 0]
-    panel = solid("Panel", centre, (pw, ph, 0.045), "DoorWood", "Doors", collider=False)
-    knobs = [shape(f"Knob{side}", (pw - 0.08, 0.98, 0.04 * sign), "Sphere", (0.06, 0, 0), "Brass", "Doors")
-             for side, sign in (("Front", 1), ("Back", -1))]
-    use = [{"target": ".", "component": "Puerta", "operation": "Interact"}]
-    if slam_heard:
-        use.append({"target": ".", "component": "Puerta", "operation": "HazSonido"})
-    activatable = {"interactionString": "Open", "toggleOnInteractionString": "Open", "eventFireType": "EVERYTIME",
-                   "interactionDistance": 2.2, "abreSound": "DoorOpen", "ActivationEvent": use}
-    if locked:
-        activatable.update({"requiereObjetoInventario": True, "requiredItemType": "Blocked",
-                            "requiredToBeInHand": "IN_HAND_OR_INVENTORY", "failedInteractionString": "doorLocked",
-                            "errorSound": "DoorLocked"})
-    puerta = {"duration": 0.75, "waitInterval": 3, "opensAwayFromPlayer": True}
-    children = [panel] + knobs
-    if slam_heard:
-        puerta["puntoVisita"] = "Heard"
-        children.append({"name": "Heard", "position": [r(pw / 2), 0, -0.8]})
-    comps = [
-        {"type": "BoxCollider", "fields": {"size": [r(pw), r(ph), 0.05], "center": centre}},
-        {"type": "VelInteraccionActivar", "fields": activatable},
-        {"type": "NavMeshObstacle", "enabled": False,
-         "fields": {"center": centre, "size": [r(pw - 0.1), r(ph), 0.06]}},
-        {"type": "Puerta", "fields": puerta},
-    ]
-    out.append({"name": f"{name}Door", "tag": "Puerta", "layer": "Doors", "position": [r(c) for c in hinge],
-                "rotation": [0, yaw, 0], "components": comps, "children": children})
-    return out
+    a = math.radians(yaw)
+    hx, hz = (s, at) if axis == 'x' else (at, s)
+    pw = w - 0.03
+    cx, cz = hx + math.sin(a) * pw / 2, hz + math.cos(a) * pw / 2
+    panel = solid(f"{name}Door", (cx, y0 + (DOOR_H - 0.02) / 2, cz), (0.045, DOOR_H - 0.02, pw), "DoorWood", "Doors",
+                  rotation=[0, r(yaw), 0])
+    kx, kz = hx + math.sin(a) * (pw - 0.08), hz + math.cos(a) * (pw - 0.08)
+    nx, nz = math.cos(a) * 0.04, -math.sin(a) * 0.04
+    knob = shape(f"{name}Knob", (kx + nx, y0 + 0.98, kz + nz), "Sphere", (0.06, 0, 0), "Brass", "Doors")
+    return out + [panel, knob]
 
 
-def window(name, axis, at, s, e, y0, sill=0.9, top=2.1, outside=1, tag=None):
-    """Glass and a frame in a wall opening; moonlight comes in through it. A
-    tagged glass is one a shot can break."""
+def window(name, axis, at, s, e, y0, sill=0.9, top=2.1, outside=1):
+    """Glass and a frame in a wall opening; moonlight comes in through it."""
     w, h = e - s, top - sill
     mid = (s + e) / 2
     out = []
@@ -154,8 +128,6 @@ def window(name, axis, at, s, e, y0, sill=0.9, top=2.1, outside=1, tag=None):
         out.append(solid(f"{name}Sill", (at - 0.08 * outside, y0 + sill - 0.03, mid), (0.2, 0.05, w + 0.2),
                          "DarkWood", "Walls", collider=False))
         light_at = (at - 0.6 * outside, y0 + top - 0.3, mid)
-    if tag:
-        out[0]["tag"] = tag
     out.append(light(f"{name}Moon", light_at, [0.45, 0.55, 0.85], 0.7, 4.5))
     return out
 
@@ -173,37 +145,31 @@ def group(name, at, children, rotation=None):
     return o
 
 
-def table(name, at, w, d, h=0.76, material="TableWood", yaw=0, extra=()):
+def table(name, at, w, d, h=0.76, material="TableWood", yaw=0):
     legs = [solid(f"Leg{i}", (sx * (w / 2 - 0.06), (h - 0.04) / 2, sz * (d / 2 - 0.06)), (0.06, h - 0.04, 0.06),
                   material, "Furniture", collider=False)
             for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
     top = solid("Top", (0, h - 0.02, 0), (w, 0.04, d), material, "Furniture", collider=False)
     body = {"name": "Body", "layer": "Furniture", "position": [0, r(h / 2), 0],
             "components": [{"type": "BoxCollider", "fields": {"size": [r(w), r(h), r(d)]}}]}
-    return group(name, at, [top] + legs + [body] + list(extra), [0, yaw, 0] if yaw else None)
+    return group(name, at, [top] + legs + [body], [0, yaw, 0] if yaw else None)
 
 
-def hiding_place(inside, look, hint, leave, doors=()):
+def hiding_place(inside, look, hint, leave):
     """A dock the player hides in: the creature loses a player who gets in unseen.
 
     `inside` is where the player's root goes (the player does not move while
     docked, so the furniture round it is no obstacle), `look` what the view
-    turns to; both relative to the dock's own object. `doors` (paths to
-    wardrobe doors) open as the player gets in or out and shut behind."""
+    turns to; both relative to the dock's own object."""
     def call(operation):
         return {"target": ".", "component": "Escondite", "operation": operation}
-
-    def swing(operation):
-        return [{"target": d, "component": "PuertaArmario", "operation": operation} for d in doors]
     return [
         {"type": "InteractableDockScript", "fields": {
             "myDockTransform": "Inside", "myFocusTransform": "Look", "dockedViewLimits": [50, 30],
             "canInteractWithWhileHoldingObject": False, "dockHintText": hint, "unDockHintText": leave,
             "interactionString": hint,
-            "DockStartedEvent": swing("Abrir"),
-            "DockFinishedEvent": [call("EscondePlayer"), call("PuedeMirar")] + swing("Close"),
-            "UnDockStartedEvent": [call("LiberaPlayer")] + swing("Abrir"),
-            "UnDockFinishedEvent": swing("Close")}},
+            "DockFinishedEvent": [call("EscondePlayer"), call("PuedeMirar")],
+            "UnDockStartedEvent": [call("LiberaPlayer")]}},
         {"type": "Escondite"},
     ], [{"name": "Inside", "position": [r(c) for c in inside]}, {"name": "Look", "position": [r(c) for c in look]}]
 
@@ -217,82 +183,19 @@ def wardrobe(name, at, w, d, h, material):
         solid("SideR", (0, h / 2, d / 2 - t / 2), (w, h, t), material, "Furniture"),
         solid("Roof", (0, h - t / 2, 0), (w, t, d), material, "Furniture"),
         solid("Base", (0, 0.05, 0), (w, 0.1, d), material, "Furniture"),
-        wardrobe_door("DoorL", (-w / 2 + t / 2, 0, -d / 2 + 0.005), 1, t, h, d, material, -100),
-        wardrobe_door("DoorR", (-w / 2 + t / 2, 0, d / 2 - 0.005), -1, t, h, d, material, 100),
+        solid("DoorL", (-w / 2 + t / 2, h / 2, -d / 4 - 0.02), (t, h - 0.04, d / 2 - 0.05), material, "Furniture",
+              collider=False),
+        solid("DoorR", (-w / 2 + t / 2, h / 2, d / 4 + 0.02), (t, h - 0.04, d / 2 - 0.05), material, "Furniture",
+              collider=False),
+        shape("KnobL", (-w / 2 - 0.02, h * 0.52, -0.07), "Cylinder", (0.03, 0.03, 0), "Brass", rotation=[0, 0, 90]),
+        shape("KnobR", (-w / 2 - 0.02, h * 0.52, 0.07), "Cylinder", (0.03, 0.03, 0), "Brass", rotation=[0, 0, 90]),
     ]
     # The player's root stands in the middle; the view turns out through the doors.
-    comps, points = hiding_place((w / 2 - 0.01, 0.9 - h / 2, 0), (-1.6, 0.05, 0), "hideWardrobe", "leaveHiding",
-                                 doors=("../DoorL", "../DoorR"))
+    comps, points = hiding_place((w / 2 - 0.01, 0.9 - h / 2, 0), (-1.6, 0.05, 0), "hideWardrobe", "leaveHiding")
     front = {"name": "Front", "layer": "Mecanismos", "position": [r(-w / 2 + 0.01), r(h / 2), 0],
              "components": [{"type": "BoxCollider", "fields": {"size": [0.04, r(h - 0.1), r(d - 0.06)]}}] + comps,
              "children": points}
     return group(name, at, panels + [front])
-
-
-def wardrobe_door(name, hinge, along, t, h, d, material, open_yaw):
-    """A wardrobe door on its hinge at the wardrobe's side; its panel runs
-    `along` z (+1 or -1) to the middle, and it turns out to `open_yaw`."""
-    pw = d / 2 - 0.05
-    return {"name": name, "position": [r(c) for c in hinge],
-            "components": [{"type": "PuertaArmario", "fields": {"endRotation": open_yaw}}],
-            "children": [
-                solid("Panel", (0, h / 2, along * (pw / 2 + 0.02)), (t, h - 0.04, pw), material, "Furniture",
-                      collider=False),
-                shape("Knob", (-0.02, h * 0.52, along * (pw - 0.03)), "Cylinder", (0.03, 0.03, 0), "Brass",
-                      rotation=[0, 0, 90])]}
-
-
-def drawer(name, centre, size, slide, material, automatic=False):
-    """A drawer that slides out by `slide` (its parent's axes) on each use."""
-    o = solid(name, centre, size, material, "Mecanismos")
-    o["components"] += [
-        {"type": "VelInteraccionActivar", "fields": {
-            "interactionString": "drawerOpen", "toggleOnInteractionString": "drawerOpen",
-            "eventFireType": "EVERYTIME", "interactionDistance": 2.0,
-            "ActivationEvent": [{"target": ".", "component": "TomaCajon", "operation": "AbreCajon"}]}},
-        # The drawer plays cierraCajon as it starts out and abreCajon as it starts back.
-        {"type": "TomaCajon", "fields": {
-            "abreCajon": "DrawerClose", "cierraCajon": "DrawerOpen", "abrir": "drawerOpen", "cerrar": "drawerClose",
-            "destinoX": slide[0], "destinoY": slide[1], "destinoZ": slide[2], "automatico": automatic,
-            "seconWait": 2}}]
-    front = [(math.copysign(size[i] / 2 + 0.01, slide[i]) if slide[i] else 0) for i in range(3)]
-    o["children"] = [shape("Pull", front, "Sphere", (0.03, 0, 0), "Brass")]
-    return o
-
-
-def sideboard(name, at, w=0.9, d=0.4, h=0.85):
-    """A two-door sideboard facing +z; its handles open both doors, which its
-    animations swing."""
-    def half(side, hinge_x, handle_name):
-        along = 1 if side == "Left" else -1
-        pw = w / 2 - 0.01
-        handle = {"name": handle_name, "layer": "Mecanismos", "position": [r(along * (pw - 0.05)), 0.05, 0.02],
-                  "components": [
-                      {"type": "MeshFilter", "fields": {"shape": "Cylinder", "size": [0.02, 0.12, 0]}},
-                      {"type": "MeshRenderer", "fields": {"material": "Brass"}},
-                      {"type": "BoxCollider", "fields": {"size": [r(pw - 0.04), 0.6, 0.03],
-                                                         "center": [r(-along * (pw / 2 - 0.07)), -0.05, -0.01]}},
-                      {"type": "InteraccionMueble", "fields": {
-                          "cabinet": "../..", "interactionString": "sideboardOpen",
-                          "toggleOnInteractionString": "sideboardOpen", "eventFireType": "EVERYTIME",
-                          "interactionDistance": 2.0, "abrirArmario": "CabinetOpen", "cabinetClose": "CabinetClose",
-                          "ActivationEvent": [{"target": ".", "component": "InteraccionMueble",
-                                               "operation": "actuateDoors"}]}}]}
-        return {"name": f"{side}Door", "position": [r(hinge_x), r(h / 2 + 0.02), r(d / 2 + 0.012)], "children": [
-            solid("Panel", (along * pw / 2, 0, 0), (pw, h - 0.12, 0.02), "DarkWood", "Furniture", collider=False),
-            handle]}
-    return {"name": name, "layer": "Furniture", "position": [r(c) for c in at],
-            "components": [
-                {"type": "Animator", "fields": {"controller": "anim/cabinet.controller.json"}},
-                {"type": "MuebleActivar", "fields": {"abrir": "sideboardOpen", "cerrar": "sideboardClose"}}],
-            "children": [
-                solid("Body", (0, h / 2, -0.01), (w, h, d - 0.02), "OldWood", "Furniture"),
-                solid("Inside", (0, h / 2 + 0.02, d / 2 - 0.005), (w - 0.06, h - 0.14, 0.004), "Soot", "Furniture",
-                      collider=False),
-                solid("Top", (0, h + 0.015, 0), (w + 0.04, 0.03, d + 0.04), "DarkWood", "Furniture",
-                      collider=False),
-                half("Left", -w / 2 + 0.01, "manivelaIzda"),
-                half("Right", w / 2 - 0.01, "manivelaDcha")]}
 
 
 def under_bed():
@@ -328,24 +231,24 @@ pieces.append(slab("Ceiling", -6 - T / 2, 7 + T / 2, -2 - T / 2, 10 + T / 2, G +
 # Outer walls, with the front door behind the start point and windows.
 pieces += wall("WallSouth", 'x', -2, -6 - T / 2, 7 + T / 2, G, H, "Wallpaper",
                [(-0.5, 0.5, 0, DOOR_H), (3.2, 4.6, 0.9, 2.1), (-4.4, -3.2, 0.9, 2.1)])
-pieces += door("FrontDoor", 'x', -2, -0.5, 0.5, G, locked=True)
+pieces += door("FrontDoor", 'x', -2, -0.5, 0.5, G, 0)
 pieces += window("LivingWindow", 'x', -2, 3.2, 4.6, G, outside=-1)
 pieces += window("StudyWindowS", 'x', -2, -4.4, -3.2, G, outside=-1)
 pieces += wall("WallNorth", 'x', 10, -6 - T / 2, 7 + T / 2, G, H, "Plaster", [(2.6, 3.8, 1.0, 2.1)])
-pieces += window("KitchenWindow", 'x', 10, 2.6, 3.8, G, sill=1.0, tag="vtnCocina")
+pieces += window("KitchenWindow", 'x', 10, 2.6, 3.8, G, sill=1.0)
 pieces += wall("WallWest", 'z', -6, -2, 10, G, H, "Wallpaper", [(0.5, 1.7, 1.07, 2.1)])
 pieces += window("StudyWindow", 'z', -6, 0.5, 1.7, G, sill=1.07, outside=-1)
 pieces += wall("WallEast", 'z', 7, -2, 10, G, H, "Wallpaper")
 
 # Inner walls and doors off the hall.
 pieces += wall("HallWest", 'z', -1.2, -2, 10, G, H, "Wallpaper", [(1.0, 1.9, 0, DOOR_H), (7.0, 7.9, 0, DOOR_H)])
-pieces += door("StudyDoor", 'z', -1.2, 1.0, 1.9, G, hinged=False)
-pieces += door("BathDoor", 'z', -1.2, 7.0, 7.9, G, slam_heard=True)
+pieces += door("StudyDoor", 'z', -1.2, 1.0, 1.9, G, -100)
+pieces += door("BathDoor", 'z', -1.2, 7.0, 7.9, G, -20)
 pieces += wall("HallEast", 'z', 1.2, -2, 10, G, H, "Wallpaper", [(0.4, 1.3, 0, DOOR_H), (6.0, 6.9, 0, DOOR_H)])
-pieces += door("LivingDoor", 'z', 1.2, 0.4, 1.3, G)
-pieces += door("KitchenDoor", 'z', 1.2, 6.0, 6.9, G, hinged=False)
+pieces += door("LivingDoor", 'z', 1.2, 0.4, 1.3, G, 100)
+pieces += door("KitchenDoor", 'z', 1.2, 6.0, 6.9, G, None)
 pieces += wall("LivingKitchen", 'x', 4, 1.2, 7, G, H, "Plaster", [(4.6, 5.5, 0, DOOR_H)])
-pieces += door("PantryDoor", 'x', 4, 4.6, 5.5, G)
+pieces += door("PantryDoor", 'x', 4, 4.6, 5.5, G, 60)
 # A crawl hole low in the study-bathroom wall: too low to walk, the creature
 # crawls through it.
 pieces += wall("StudyBath", 'x', 5, -6, -1.2, G, H, "Plaster", openings=[(-5.4, -4.6, 0.0, 0.75)])
@@ -375,7 +278,6 @@ pieces += [
         solid("Back", (-0.32, 0.65, 0), (0.16, 0.55, 0.8), "Velvet", "Furniture"),
     ], [0, 20, 0]),
     table("LowTable", (4.1, G, 0.6), 1.1, 0.6, 0.45),
-    sideboard("Sideboard", (6.2, G, -1.72)),
     shape("Candle", (4.35, G + 0.52, 0.55), "Cylinder", (0.05, 0.14, 0), "Wax"),
     shape("CandleFlame", (4.35, G + 0.61, 0.55), "Sphere", (0.025, 0, 0), "Flame"),
     light("CandleLight", (4.35, G + 0.7, 0.55), [1.0, 0.62, 0.3], 0.9, 4.5),
@@ -405,8 +307,6 @@ pieces += [
     solid("CounterTop", (3.6, G + 0.92, 9.62), (4.7, 0.04, 0.64), "Stone", "Furniture", collider=False),
     solid("Sink", (3.2, G + 0.9, 9.62), (0.6, 0.05, 0.45), "Metal", "Furniture", collider=False),
     solid("Stove", (1.6, G + 0.45, 8.2), (0.6, 0.9, 0.6), "Metal", "Furniture"),
-    # A cutlery drawer that slides shut by itself.
-    drawer("CounterDrawer", (4.3, G + 0.78, 9.56), (0.5, 0.14, 0.5), (0, 0, -0.3), "KitchenCabinet", automatic=True),
     # In the nook past the stairwell, clear of the landing at the top of the stairs.
     solid("Fridge", (6.5, G + 0.9, 9.6), (0.7, 1.8, 0.65), "Porcelain", "Furniture"),
     table("KitchenTable", (3.4, G, 6.6), 1.4, 0.85),
@@ -432,8 +332,7 @@ pieces += [
 
 # Study: desk, bed, wardrobe; bathroom: tub and basin.
 pieces += [
-    table("Desk", (-5.3, G + 0.17, 1.1), 0.7, 1.3, 0.76, "DarkWood",
-          extra=[drawer("Drawer", (0.17, 0.66, 0.3), (0.4, 0.1, 0.45), (0.3, 0, 0), "OldWood")]),
+    table("Desk", (-5.3, G + 0.17, 1.1), 0.7, 1.3, 0.76, "DarkWood"),
     chair("DeskChair", (-4.7, G, 1.2), -90),
     shape("DeskLamp", (-5.4, G + 1.05, 0.6), "Cylinder", (0.12, 0.3, 0), "Brass"),
     solid("Paper", (-5.2, G + 0.94, 1.2), (0.3, 0.004, 0.22), "Paper", "Furniture", collider=False),
@@ -446,67 +345,12 @@ pieces += [
     ] + [solid(f"Leg{i}", (sx * 0.7, 0.22, sz * 0.94), (0.07, 0.44, 0.07), "DarkWood", "Furniture")
          for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])] + [under_bed()], [0, 90, 0]),
     wardrobe("Wardrobe", (-1.65, G, -1.3), 0.6, 1.1, 2.1, "DarkWood"),
-    # A bookcase beside the doorless way into the hall: from the hall it hides
-    # the corner with the wardrobe.
-    group("StudyBookcase", (-1.72, G, 0.8), [
-        solid("Case", (0, 1.0, 0), (0.85, 2.0, 0.3), "DarkWood", "Furniture"),
-        solid("BooksA", (0, 1.45, 0.13), (0.75, 0.26, 0.06), "Books", "Furniture", collider=False),
-        solid("BooksB", (0, 0.95, 0.13), (0.75, 0.26, 0.06), "BooksGreen", "Furniture", collider=False),
-    ]),
     solid("Tub", (-4.8, G + 0.3, 9.2), (1.7, 0.6, 0.8), "Porcelain", "Furniture"),
     solid("TubWater", (-4.8, G + 0.55, 9.2), (1.5, 0.02, 0.6), "DarkWater", "Furniture", collider=False),
     solid("Basin", (-2.0, G + 0.85, 9.7), (0.6, 0.15, 0.45), "Porcelain", "Furniture"),
     shape("BasinStand", (-2.0, G + 0.4, 9.7), "Cylinder", (0.16, 0.8, 0), "Porcelain"),
     solid("Mirror", (-2.0, G + 1.55, 9.93), (0.5, 0.7, 0.02), "NightGlass", "Walls", collider=False),
 ]
-
-# ---------------------------------------------------------------- the yard
-# Behind the kitchen: a yard walled by a hedge, reached only through the
-# kitchen window, with the well of the cellar window in it.
-WELL = (3.9, 5.3, 10.06, 10.9)  # x0, x1, z0, z1
-pieces += [
-    slab("YardW", -6, WELL[0], 10.06, 13.5, G, 0.2, "Stone"),
-    slab("YardE", WELL[1], 7, 10.06, 13.5, G, 0.2, "Stone"),
-    slab("YardN", WELL[0], WELL[1], WELL[3], 13.5, G, 0.2, "Stone"),
-    slab("WellBottom", WELL[0], WELL[1], WELL[2], WELL[3], G - 1.05, 0.1, "Stone"),
-    solid("WellWallW", (WELL[0] - 0.05, G - 0.5, (WELL[2] + WELL[3]) / 2), (0.1, 1.0, WELL[3] - WELL[2]), "Stone",
-          "Walls"),
-    solid("WellWallE", (WELL[1] + 0.05, G - 0.5, (WELL[2] + WELL[3]) / 2), (0.1, 1.0, WELL[3] - WELL[2]), "Stone",
-          "Walls"),
-    solid("WellWallN", ((WELL[0] + WELL[1]) / 2, G - 0.5, WELL[3] - 0.05), (WELL[1] - WELL[0], 1.0, 0.1), "Stone",
-          "Walls"),
-    solid("WellRim", ((WELL[0] + WELL[1]) / 2, G + 0.06, WELL[3] + 0.05), (WELL[1] - WELL[0] + 0.2, 0.12, 0.12),
-          "Stone", "Walls"),
-    solid("HedgeN", (0.5, G + 1.0, 13.56), (13.1, 2.0, 0.12), "RugGreen", "Walls"),
-    solid("HedgeW", (-6.06, G + 1.0, 11.78), (0.12, 2.0, 3.56), "RugGreen", "Walls"),
-    solid("HedgeE", (7.06, G + 1.0, 11.78), (0.12, 2.0, 3.56), "RugGreen", "Walls"),
-    light("YardMoon", (3.2, G + 2.6, 11.6), [0.45, 0.55, 0.85], 0.8, 6.0),
-]
-
-
-def window_breaks(name, at, size, jump_call):
-    """What a shot reveals in a window: the broken glass round the frame, and
-    the use that jumps through (both hidden while the glass is whole)."""
-    x, y, z = at
-    w, h = size
-    shards = [solid(f"Shard{i}", (x + dx, y + dy, z), (sw, sh, 0.01), "NightGlass", "Walls", collider=False)
-              for i, (dx, dy, sw, sh) in enumerate([(-w / 2 + 0.08, -h / 4, 0.16, h / 2), (w / 2 - 0.1, h / 3, 0.2, h / 3),
-                                                    (0, -h / 2 + 0.05, w * 0.6, 0.1), (w / 4, h / 2 - 0.06, 0.3, 0.12)])]
-    broken = {"name": f"{name}Broken", "active": False, "children": shards}
-    climb = {"name": f"{name}Jump", "layer": "Mecanismos", "active": False, "position": [r(x), r(y), r(z)],
-             "components": [
-                 {"type": "BoxCollider", "fields": {"size": [r(w), r(h), 0.5]}},
-                 {"type": "VelInteraccionActivar", "fields": {
-                     "interactionString": "windowJump", "toggleOnInteractionString": "windowJump",
-                     "eventFireType": "EVERYTIME", "interactionDistance": 2.2, "ActivationEvent": [jump_call]}}]}
-    return [broken, climb]
-
-
-pieces += window_breaks("KitchenWindow", (3.2, G + 1.55, 10.0), (1.2, 1.1),
-                        {"target": "/WindowManager", "component": "GestorVentana", "operation": "Ventana"})
-# The sill of the broken kitchen window, cleared of glass by the break.
-pieces.append(dict(solid("KitchenWindowLedge", (3.2, G + 1.03, 10.0), (1.2, 0.05, 0.1), "NightGlass", "Walls"),
-                   active=False))
 
 # ---------------------------------------------------------------- stairs
 for i in range(14):
@@ -524,10 +368,7 @@ pieces += [
     slab("BasementCeilingC", 5.9, 7, 9, 10, G - 0.2, 0.02, "Ceiling", "Walls"),
 ]
 pieces += wall("CellarSouth", 'x', 2, 1.2 - T / 2, 7 + T / 2, BASE, H - 0.2, "Stone")
-pieces += wall("CellarNorth", 'x', 10, 1.2 - T / 2, 7 + T / 2, BASE, H - 0.2, "Stone", [(4.1, 5.1, 2.0, 2.5)])
-pieces += window("CellarWindow", 'x', 10, 4.1, 5.1, BASE, sill=2.0, top=2.5, tag="vtnSotano")
-pieces += window_breaks("CellarWindow", (4.6, BASE + 2.25, 10.0), (1.0, 0.5),
-                        {"target": "/MainCamera", "component": "AnimaSalto", "operation": "Sotano"})
+pieces += wall("CellarNorth", 'x', 10, 1.2 - T / 2, 7 + T / 2, BASE, H - 0.2, "Stone")
 pieces += wall("CellarWest", 'z', 1.2, 2, 10, BASE, H - 0.2, "Stone")
 pieces += wall("CellarEast", 'z', 7, 2, 10, BASE, H - 0.2, "Stone")
 pieces += [
@@ -789,10 +630,8 @@ def nav_surface(o):
 
 
 def mark_walkable(o):
-    """Every solid piece also tells the navigation bake its box; what moves or
-    is used does not. A door's way stays on the networks: it carves only
-    while open."""
-    if o.get("layer") in ("PickupObjects", "Enemy") or o.get("tag") == "Puerta":
+    """Every solid piece also tells the navigation bake its box; what moves or is used does not."""
+    if o.get("layer") in ("PickupObjects", "Enemy"):
         return
     comps = o.get("components", [])
     for c in comps:
