@@ -15,6 +15,7 @@
 #include "core/Salud.h"
 #include "core/VeliPlayer.h"
 #include "game/SoundManager.h"
+#include "interaction/AnimaSalto.h"
 #include "platform/base/Log.h"
 #include "core/GameSettings.h"
 #include "platform/anim/Animator.h"
@@ -322,7 +323,11 @@ void StateController::DaleKill() {
         agent->setSpeed(0.0f);
         agent->setVelocity(glm::vec3(0.0f));
     }
-    if (veldrift::CamController* camera = veldrift::CamController::Instance()) camera->canLook = false;
+    if (veldrift::CamController* camera = veldrift::CamController::Instance()) {
+        // A window jump under way ends here, without handing play back.
+        if (auto* jumps = camera->getComponent<AnimaSalto>()) jumps->TerminaTodo();
+        camera->canLook = false;
+    }
     if (animCtrl) animCtrl->JumpSCare();
     if (mJump) mJump->Jumpscare1();
     aiActive = false;

@@ -13,6 +13,8 @@ public:
     virtual void CogeReferences() {}
     // Shows the translation of `term` in the message line.
     virtual void SacaTexto(const std::string& term) { (void)term; }
+    // Play begins for the day (after the wake-up on later days).
+    virtual void AfterInicio() {}
     // The player made a noise the creature may hear.
     virtual void HaceRuido() {}
     // The player has died: the next day, the continue offer or game over.

@@ -6,6 +6,7 @@
 #include "core/GestorMapa.h"
 #include "core/VelCore.h"
 #include "game/SoundManager.h"
+#include "interaction/AnimaSalto.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/base/Localization.h"
 #include "platform/base/Log.h"
@@ -133,11 +134,17 @@ dusk::Routine GameGestor::StartParty() {
         co_return;
     }
     QuitaFade();
-    // The wake-up in the basement plays here and ends in AfterInicio; until
-    // the house has one, its end comes at once: play is handed over with the
-    // view where the player was laid down.
+    // The wake-up in the basement ends in AfterInicio; a scene whose camera
+    // has no wake-up hands play over at once, the view where it was laid down.
+    CamController* cam = CamController::Instance();
+    AnimaSalto* wakeUp = cam != nullptr ? cam->getComponent<AnimaSalto>() : nullptr;
+    if (wakeUp != nullptr) {
+        cam->setEnabled(false);
+        wakeUp->AnimSotano();
+        co_return;
+    }
     AfterInicio();
-    if (CamController* cam = CamController::Instance()) {
+    if (cam != nullptr) {
         cam->UpdateCameraToCurrentRotation();
         cam->canLook = true;
     }

@@ -55,7 +55,7 @@ public:
 
     // The day loop.
     void Comenzamos();
-    void AfterInicio();
+    void AfterInicio() override;
     void ASkContinue();
     void ContinuaVida();
     void NoQuiereVideo() override;

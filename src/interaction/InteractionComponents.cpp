@@ -1,6 +1,10 @@
 #include "interaction/InteractionComponents.h"
 
+#include "interaction/AnimaSalto.h"
 #include "interaction/DejarObjeto.h"
+#include "interaction/DropVentanas.h"
+#include "interaction/GestorVentana.h"
+#include "interaction/InteraccionMueble.h"
 #include "interaction/InteractSymbol.h"
 #include "interaction/InteractableDockScript.h"
 #include "interaction/InteractableInventoryItemScript.h"
@@ -8,6 +12,10 @@
 #include "interaction/InteractableStaticScript.h"
 #include "interaction/InteractionManagerScript.h"
 #include "interaction/InventoryManagerScript.h"
+#include "interaction/MuebleActivar.h"
+#include "interaction/Puerta.h"
+#include "interaction/PuertaArmario.h"
+#include "interaction/TomaCajon.h"
 #include "interaction/VelEventTrigger.h"
 #include "interaction/VelInteraccionActivar.h"
 #include "interaction/VelteractableJournalScript.h"
@@ -24,4 +32,12 @@ void registerInteractionComponents(dusk::ComponentRegistry& registry) {
     registry.add<veldrift::InteractableDockScript>();
     registry.add<veldrift::VelEventTrigger>();
     registry.add<veldrift::InteractionManagerScript>();
+    registry.add<Puerta>();
+    registry.add<PuertaArmario>();
+    registry.add<MuebleActivar>();
+    registry.add<InteraccionMueble>();
+    registry.add<veldrift::TomaCajon>();
+    registry.add<GestorVentana>();
+    registry.add<AnimaSalto>();
+    registry.add<DropVentanas>();
 }

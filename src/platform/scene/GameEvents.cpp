@@ -63,6 +63,11 @@ void sceneLoading(Journal& journal, std::string_view scene, int percent) {
     if (journal.recording()) journal.record("scene_loading", {{"scene", scene}, {"percent", percent}});
 }
 
+void door(Journal& journal, std::string_view name, bool open) {
+    if (journal.recording()) journal.record("door", {{"name", name}, {"open", open}});
+}
+
+void windowEscape(Journal& journal, std::string_view window) { record(journal, "window_escape", "window", window); }
 void puzzleSolved(Journal& journal, std::string_view name) { record(journal, "puzzle_solved", "name", name); }
 
 void download(Journal& journal, bool ok, std::string_view reason) {

@@ -41,6 +41,10 @@ void settingChanged(Journal& journal, std::string_view key, float value);
 void settingChanged(Journal& journal, std::string_view key, std::string_view value);
 // A scene loading in the background has this whole percent of its work done.
 void sceneLoading(Journal& journal, std::string_view scene, int percent);
+// A door finished opening (true) or closing (false).
+void door(Journal& journal, std::string_view name, bool open);
+// The player jumped out through a window ("vtnCocina", "vtnSotano").
+void windowEscape(Journal& journal, std::string_view window);
 // A puzzle of the house was solved (the code lock, the computer, the tap door...).
 void puzzleSolved(Journal& journal, std::string_view name);
 // A picture download ended: ok, or the reason it failed ("" when ok).
