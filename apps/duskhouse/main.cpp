@@ -3,6 +3,7 @@
 // a play script (--play) with its journal of events (--journal).
 
 #include <cstdint>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "GameWindow.h"
 #include "PlayScript.h"
 #include "PlayScriptRunner.h"
+#include "platform/base/GeneratedCache.h"
 #include "platform/scene/FrameClock.h"
 
 namespace {
@@ -111,6 +113,8 @@ Arguments parse(int argc, char** argv) {
     return a;
 }
 
+std::filesystem::path soundCache() { return dusk::GeneratedCache::userFolder("sounds"); }
+
 // What every run shares: the seed, the journal and the script's opening
 // settings, all before the scene loads. False when the journal cannot be written.
 bool prepare(Game& game, const Arguments& args, PlayScriptRunner* runner) {
@@ -127,7 +131,7 @@ bool prepare(Game& game, const Arguments& args, PlayScriptRunner* runner) {
 }
 
 int runHeadless(const Arguments& args, std::optional<PlayScript> script) {
-    Game game({.soundDevice = false}); // sounds are recorded
+    Game game({.soundDevice = false, .soundCacheFolder = soundCache()}); // sounds are recorded
     std::unique_ptr<PlayScriptRunner> runner;
     if (script) {
         game.startUi({1280.0f, 720.0f}); // taps reach the HUD as in a window of that size
@@ -150,8 +154,13 @@ int runHeadless(const Arguments& args, std::optional<PlayScript> script) {
 }
 
 int runWindowed(const Arguments& args, std::optional<PlayScript> script) {
-    Game game({});
-    auto window = GameWindow::open(game, args.window);
+    // The window shows its loading frame before the game starts.
+    auto opened = GameWindow::openWindow(args.window);
+    fprintf(stderr, "TIMING window %f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+    Game game({.soundCacheFolder = soundCache()});
+    fprintf(stderr, "TIMING game %f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+    auto window = GameWindow::open(game, std::move(opened), args.window);
+    fprintf(stderr, "TIMING gamewindow %f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
     if (!window) {
         std::fprintf(stderr, "duskhouse: no window (no display or no OpenGL 3.3); try --headless\n");
         return 1;
@@ -163,6 +172,7 @@ int runWindowed(const Arguments& args, std::optional<PlayScript> script) {
         runner->setScreenshotTaker([&window](const std::filesystem::path& file) { return window->saveScreenshot(file); });
     }
     if (!prepare(game, args, runner.get()) || !game.loadScene(args.scene)) return 1;
+    fprintf(stderr, "TIMING scene %f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
     if (args.hasView) {
         game.runtime().frame(0.0f); // the scene's start-up places the player first
         placePlayerView(game.runtime(), {args.view[0], args.view[1], args.view[2]}, args.view[3], args.view[4]);

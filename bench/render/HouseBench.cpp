@@ -46,7 +46,9 @@ void BM_HouseFrame(benchmark::State& state) {
     }
     game.renderWorld().qualityLevel = static_cast<int>(state.range(0));
     game.renderWorld().antiAliasing = static_cast<int>(state.range(1));
-    RenderSystem render(*renderer, game.renderWorld(), DUSK_CONTENT_DIR);
+    auto images = std::make_unique<TextureImages>(DUSK_CONTENT_DIR);
+    images->start(game.materials().textureNames());
+    RenderSystem render(*renderer, game.renderWorld(), std::move(images));
     render.setTargetSize(window->drawableSize());
     game.runtime().addSystem(&render);
     startInTheHall(game);

@@ -1,12 +1,15 @@
 #include "platform/base/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace dusk {
 
 namespace {
 LogCapture* gCapture = nullptr;
 bool gEcho = true;
+// Worker threads (the font, pictures) may log while the main thread does.
+std::mutex gLines;
 } // namespace
 
 const char* logLevelName(LogLevel level) {
@@ -23,6 +26,7 @@ void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
 void Log::error(std::string_view text) { write(LogLevel::Error, text); }
 
 void Log::write(LogLevel level, std::string_view text) {
+    const std::lock_guard lock(gLines);
     for (LogCapture* c = gCapture; c != nullptr; c = c->previous_) {
         c->lines_.push_back({level, std::string(text)});
     }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <future>
 
 namespace dusk {
 
@@ -115,6 +116,8 @@ struct Renderer::Impl {
 bool Renderer::Impl::init(const RendererConfig& config) {
     const GlslDialect d = config.dialect;
     using namespace shader_source;
+    // FreeType rasterises the atlas on its own thread while the shaders compile.
+    auto fontJob = std::async(std::launch::async, [path = config.fontPath] { return Font::load(path); });
     if (!lit.build("lit", d, "", worldVertex, litFragment) ||
         !darkness.build("darkness", d, "#define DARKNESS 1\n", worldVertex, litFragment) ||
         !unlit.build("unlit texture", d, "", worldVertex, unlitFragment) ||
@@ -128,7 +131,7 @@ bool Renderer::Impl::init(const RendererConfig& config) {
     overlayMode = overlay.uniform("uMode");
     overlaySoftness = overlay.uniform("uSoftness");
 
-    font = Font::load(config.fontPath);
+    font = fontJob.get();
     if (!font) return false;
     font->texture = store.createTexture(font->atlas(), {.srgb = false, .repeat = false, .mipmaps = true});
     Image whitePixel(1, 1, 4);
@@ -434,6 +437,25 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
     auto impl = std::make_unique<Impl>();
     if (!impl->init(config)) return nullptr;
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+void Renderer::drawLoadingFrame(glm::ivec2 size, float progress) {
+    // Plain clears, so it draws before any shader is built.
+    const glm::ivec2 bar{size.x / 3, std::max(size.y / 120, 2)};
+    const glm::ivec2 corner{(size.x - bar.x) / 2, (size.y - bar.y) / 2};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, bar.x, bar.y);
+    glClearColor(0.12f, 0.11f, 0.10f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glScissor(corner.x, corner.y, static_cast<int>(static_cast<float>(bar.x) * std::clamp(progress, 0.0f, 1.0f)), bar.y);
+    glClearColor(0.55f, 0.50f, 0.42f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 MeshHandle Renderer::createMesh(const MeshData& mesh, std::string_view name) { return impl_->store.createMesh(mesh, name); }

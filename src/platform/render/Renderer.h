@@ -45,6 +45,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // A black frame with a progress bar (0..1) into the default framebuffer
+    // of the current context; needs no renderer, so it shows while one starts.
+    static void drawLoadingFrame(glm::ivec2 size, float progress);
+
     // An empty handle (logged, naming `name`) for malformed data.
     MeshHandle createMesh(const MeshData& mesh, std::string_view name = "mesh");
     void destroyMesh(MeshHandle mesh);
