@@ -50,11 +50,9 @@ std::unique_ptr<GameWindow> GameWindow::open(Game& game, std::unique_ptr<dusk::W
         dusk::SceneLoader::contentRoot(),
         options.textureCacheFolder.empty() ? dusk::TextureImages::defaultCacheFolder() : options.textureCacheFolder);
     images->start(game.materials().textureNames());
-    fprintf(stderr, "TIMING imgstart %f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
     auto renderer = dusk::Renderer::create({.qualityLevel = game.renderWorld().qualityLevel,
                                             .antiAliasingSamples = game.renderWorld().antiAliasing});
     if (!renderer) return nullptr;
-    fprintf(stderr, "TIMING renderer %f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
     showLoading(*window, kRendererReady);
     return std::unique_ptr<GameWindow>(new GameWindow(game, std::move(window), std::move(renderer), std::move(images)));
 }
@@ -64,7 +62,6 @@ GameWindow::GameWindow(Game& game, std::unique_ptr<dusk::Window> window, std::un
     : game_(game), window_(std::move(window)), renderer_(std::move(renderer)), mapper_(game.runtime().input()) {
     dusk::Runtime& runtime = game_.runtime();
     render_ = std::make_unique<dusk::RenderSystem>(*renderer_, game_.renderWorld(), std::move(images));
-    fprintf(stderr, "TIMING rendersystem %f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
     showLoading(*window_, kTexturesReady);
     render_->setTargetSize(window_->drawableSize());
     mapper_.setScreenSize(glm::vec2(window_->drawableSize()));

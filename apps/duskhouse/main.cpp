@@ -3,7 +3,6 @@
 // a play script (--play) with its journal of events (--journal).
 
 #include <cstdint>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -156,11 +155,8 @@ int runHeadless(const Arguments& args, std::optional<PlayScript> script) {
 int runWindowed(const Arguments& args, std::optional<PlayScript> script) {
     // The window shows its loading frame before the game starts.
     auto opened = GameWindow::openWindow(args.window);
-    fprintf(stderr, "TIMING window %f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
     Game game({.soundCacheFolder = soundCache()});
-    fprintf(stderr, "TIMING game %f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
     auto window = GameWindow::open(game, std::move(opened), args.window);
-    fprintf(stderr, "TIMING gamewindow %f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
     if (!window) {
         std::fprintf(stderr, "duskhouse: no window (no display or no OpenGL 3.3); try --headless\n");
         return 1;
@@ -172,7 +168,6 @@ int runWindowed(const Arguments& args, std::optional<PlayScript> script) {
         runner->setScreenshotTaker([&window](const std::filesystem::path& file) { return window->saveScreenshot(file); });
     }
     if (!prepare(game, args, runner.get()) || !game.loadScene(args.scene)) return 1;
-    fprintf(stderr, "TIMING scene %f\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
     if (args.hasView) {
         game.runtime().frame(0.0f); // the scene's start-up places the player first
         placePlayerView(game.runtime(), {args.view[0], args.view[1], args.view[2]}, args.view[3], args.view[4]);
