@@ -1,12 +1,12 @@
 #include "platform/base/GeneratedCache.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
 
 #include "platform/base/AtomicFile.h"
+#include "platform/base/UserFolders.h"
 
 namespace dusk {
 
@@ -32,14 +32,7 @@ struct Header {
 GeneratedCache::GeneratedCache(std::filesystem::path folder, std::string kind, std::uint32_t version)
     : folder_(std::move(folder)), kind_(std::move(kind)), version_(version) {}
 
-std::filesystem::path GeneratedCache::userFolder(std::string_view name) {
-    // Relative values are invalid by the XDG rules and are ignored.
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && *xdg == '/')
-        return std::filesystem::path(xdg) / "duskhouse" / name;
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return std::filesystem::path(home) / ".cache" / "duskhouse" / name;
-    return std::filesystem::temp_directory_path() / ("duskhouse-" + std::string(name));
-}
+std::filesystem::path GeneratedCache::userFolder(std::string_view name) { return UserFolders::cache() / name; }
 
 std::filesystem::path GeneratedCache::fileFor(std::string_view recipe) const {
     std::ostringstream name;

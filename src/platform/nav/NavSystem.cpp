@@ -1,8 +1,8 @@
 #include "platform/nav/NavSystem.h"
+#include "platform/base/UserFolders.h"
 
 #include <algorithm>
 
-#include "platform/base/GeneratedCache.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshObstacle.h"
 #include "platform/nav/NavWorld.h"
@@ -27,7 +27,7 @@ NavSystem::~NavSystem() {
 }
 
 std::filesystem::path NavSystem::defaultCacheFolder() {
-    return GeneratedCache::userFolder("navmesh");
+    return UserFolders::cache() / "navmesh";
 }
 
 bool NavSystem::bake(const NavGeometry& geometry, const NavBuildSettings& settings, std::string& error) {

@@ -21,6 +21,10 @@ public:
 
     TextureHandle get(const std::string& name);
 
+    // Why `name` stands for no texture (an unknown pattern, a bad seed, no
+    // such file under contentRoot); empty when it stands for one.
+    static std::string problemWith(const std::string& name, const std::filesystem::path& contentRoot);
+
 private:
     MakeTexture make_;
     std::unique_ptr<TextureImages> images_;
