@@ -60,7 +60,7 @@ Game::Game(const Options& options) {
     registerCreatureKinds(creatureGraphs_->kinds());
     runtime_->setService(creatureGraphs_.get());
     animation_ = std::make_unique<dusk::AnimationSystem>(*runtime_, content);
-    startAudio(options.soundDevice, content);
+    startAudio(options, content);
     startRendering(content);
     startWebPages(content);
 }
@@ -95,13 +95,15 @@ void Game::startNavigation(const std::filesystem::path& cacheFolder) {
         *runtime_, cacheFolder.empty() ? dusk::NavSystem::defaultCacheFolder() : cacheFolder);
 }
 
-void Game::startAudio(bool soundDevice, const std::filesystem::path& content) {
+void Game::startAudio(const Options& options, const std::filesystem::path& content) {
+    const bool soundDevice = options.soundDevice;
     if (soundDevice) audioBackend_ = dusk::OpenAlBackend::openDevice();
     if (!audioBackend_) {
         if (soundDevice) dusk::Log::warning("No sound device; sounds are recorded, not heard");
         audioBackend_ = std::make_unique<dusk::RecordingAudioBackend>();
     }
     audio_ = std::make_unique<dusk::AudioManager>(*audioBackend_);
+    if (!options.soundCacheFolder.empty()) audio_->setClipCache(options.soundCacheFolder);
     audio_->loadSounds(content / "sounds" / "sounds.json");
     audioSystem_ = std::make_unique<dusk::AudioSystem>(*runtime_, *audio_);
 }

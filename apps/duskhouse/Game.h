@@ -37,6 +37,7 @@ public:
         std::filesystem::path settingsFile;  // empty: the player's usual location
         bool soundDevice = true;             // false: sounds are only recorded (headless runs, tests)
         std::filesystem::path navCacheFolder; // empty: the player's cache folder
+        std::filesystem::path soundCacheFolder; // empty: sounds are synthesised at every start
     };
 
     // Templates or root objects a background scene load parses each frame.
@@ -51,6 +52,7 @@ public:
     dusk::AudioManager& audio() { return *audio_; }
     // The render components' state, with or without a window.
     dusk::RenderWorld& renderWorld() { return *renderWorld_; }
+    const dusk::MaterialLibrary& materials() const { return materials_; }
     dusk::Application& application() { return application_; }
 
     // The UI event pass over the scenes' canvases, on a screen of this size
@@ -67,7 +69,7 @@ public:
 private:
     void startPhysics(const std::filesystem::path& content);
     void startNavigation(const std::filesystem::path& cacheFolder);
-    void startAudio(bool soundDevice, const std::filesystem::path& content);
+    void startAudio(const Options& options, const std::filesystem::path& content);
     void startRendering(const std::filesystem::path& content);
     void startWebPages(const std::filesystem::path& content);
 

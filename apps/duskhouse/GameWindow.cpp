@@ -27,22 +27,51 @@ std::filesystem::path captureName() {
 
 } // namespace
 
-std::unique_ptr<GameWindow> GameWindow::open(Game& game, const WindowOptions& options) {
+namespace {
+
+// The loading bar's share at each step of the start.
+constexpr float kWindowOpen = 0.05f;
+constexpr float kRendererReady = 0.5f;
+constexpr float kTexturesReady = 0.9f;
+
+void showLoading(dusk::Window& window, float progress) {
+    dusk::Renderer::drawLoadingFrame(window.drawableSize(), progress);
+    window.swapBuffers();
+}
+
+} // namespace
+
+std::unique_ptr<dusk::Window> GameWindow::openWindow(const WindowOptions& options) {
     auto window = dusk::Window::open({.size = options.size, .fullscreen = options.fullscreen, .vsync = options.vsync});
     if (!window) return nullptr;
     dusk::Image icon;
     if (dusk::loadImageFile((dusk::SceneLoader::contentRoot() / "icon" / "duskhouse.png").string(), icon) && icon.channels == 4)
         window->setIcon(icon.width, icon.height, icon.pixels.data());
+    showLoading(*window, kWindowOpen);
+    dusk::Log::message("duskhouse: loading frame shown");
+    return window;
+}
+
+std::unique_ptr<GameWindow> GameWindow::open(Game& game, std::unique_ptr<dusk::Window> window,
+                                             const WindowOptions& options) {
+    if (!window) return nullptr;
+    auto images = std::make_unique<dusk::TextureImages>(
+        dusk::SceneLoader::contentRoot(),
+        options.textureCacheFolder.empty() ? dusk::TextureImages::defaultCacheFolder() : options.textureCacheFolder);
+    images->start(game.materials().textureNames());
     auto renderer = dusk::Renderer::create({.qualityLevel = game.renderWorld().qualityLevel,
                                             .antiAliasingSamples = game.renderWorld().antiAliasing});
     if (!renderer) return nullptr;
-    return std::unique_ptr<GameWindow>(new GameWindow(game, std::move(window), std::move(renderer)));
+    showLoading(*window, kRendererReady);
+    return std::unique_ptr<GameWindow>(new GameWindow(game, std::move(window), std::move(renderer), std::move(images)));
 }
 
-GameWindow::GameWindow(Game& game, std::unique_ptr<dusk::Window> window, std::unique_ptr<dusk::Renderer> renderer)
+GameWindow::GameWindow(Game& game, std::unique_ptr<dusk::Window> window, std::unique_ptr<dusk::Renderer> renderer,
+                       std::unique_ptr<dusk::TextureImages> images)
     : game_(game), window_(std::move(window)), renderer_(std::move(renderer)), mapper_(game.runtime().input()) {
     dusk::Runtime& runtime = game_.runtime();
-    render_ = std::make_unique<dusk::RenderSystem>(*renderer_, game_.renderWorld(), dusk::SceneLoader::contentRoot());
+    render_ = std::make_unique<dusk::RenderSystem>(*renderer_, game_.renderWorld(), std::move(images));
+    showLoading(*window_, kTexturesReady);
     render_->setTargetSize(window_->drawableSize());
     mapper_.setScreenSize(glm::vec2(window_->drawableSize()));
     // The UI event system takes pointers over by offering itself as a PointerSink.
@@ -225,6 +254,10 @@ int GameWindow::run(int frames, float fixedFrameTime, const std::filesystem::pat
         }
         if (!screenshot.empty() && i + 1 == frames) ok = saveScreenshot(screenshot);
         window_->swapBuffers();
+        if (!firstFrameShown_) {
+            firstFrameShown_ = true;
+            dusk::Log::message("duskhouse: first frame of the scene shown");
+        }
         limiter_.waitForNextFrame();
     }
     return ok ? 0 : 1;

@@ -25,6 +25,7 @@ struct WindowOptions {
     glm::ivec2 size{1280, 720};
     bool fullscreen = false;
     bool vsync = true;
+    std::filesystem::path textureCacheFolder;  // empty: the player's cache folder
 };
 
 // The game in a window: the SDL window and its GL renderer, device input
@@ -38,8 +39,17 @@ struct WindowOptions {
 // takes it back).
 class GameWindow : public dusk::RuntimeSystem {
 public:
-    // Null (logged) when there is no display or no OpenGL 3.3.
-    static std::unique_ptr<GameWindow> open(Game& game, const WindowOptions& options);
+    // Opens the window and shows a loading frame in it at once, before the
+    // game and its renderer start. Null (logged) when there is no display.
+    static std::unique_ptr<dusk::Window> openWindow(const WindowOptions& options);
+    // Starts the renderer in an open window: the materials' pictures are
+    // made on worker threads while the shaders compile. Null (logged) when
+    // there is no window or no OpenGL 3.3.
+    static std::unique_ptr<GameWindow> open(Game& game, std::unique_ptr<dusk::Window> window,
+                                            const WindowOptions& options);
+    static std::unique_ptr<GameWindow> open(Game& game, const WindowOptions& options) {
+        return open(game, openWindow(options), options);
+    }
     ~GameWindow() override;
 
     // Runs frames until the window closes or the game quits, or `frames`
@@ -57,7 +67,8 @@ public:
 private:
     void watchBindings();
     void pauseForFocusLoss();
-    GameWindow(Game& game, std::unique_ptr<dusk::Window> window, std::unique_ptr<dusk::Renderer> renderer);
+    GameWindow(Game& game, std::unique_ptr<dusk::Window> window, std::unique_ptr<dusk::Renderer> renderer,
+               std::unique_ptr<dusk::TextureImages> images);
     void windowKey(const dusk::InputEvent& e);
     void applyApplicationState();
     dusk::ui::PointerHandler* lookSurface();
@@ -81,6 +92,7 @@ private:
     int lookSearchFrame_ = -1;
     bool closed_ = false;
     bool screenshotAsked_ = false;
+    bool firstFrameShown_ = false;
     bool altHeld_ = false;
     // What was last applied to the window, so changes are applied once.
     bool cursorLocked_ = false;

@@ -14,6 +14,7 @@
 #include "PlayScriptRunner.h"
 #include "platform/base/Log.h"
 #include "platform/base/UserFolders.h"
+#include "platform/base/GeneratedCache.h"
 #include "platform/scene/FrameClock.h"
 
 namespace {
@@ -33,6 +34,8 @@ bool prepare(Game& game, const CommandLine& args, PlayScriptRunner* runner) {
     return true;
 }
 
+std::filesystem::path soundCache() { return dusk::GeneratedCache::userFolder("sounds"); }
+
 // The scene a script names at its head, else --scene's.
 std::string sceneToLoad(const CommandLine& args, const std::optional<PlayScript>& script) {
     const std::string named = script ? script->openingScene() : std::string();
@@ -40,7 +43,7 @@ std::string sceneToLoad(const CommandLine& args, const std::optional<PlayScript>
 }
 
 int runHeadless(const CommandLine& args, std::optional<PlayScript> script) {
-    Game game({.soundDevice = false}); // sounds are recorded
+    Game game({.soundDevice = false, .soundCacheFolder = soundCache()}); // sounds are recorded
     const std::string scene = sceneToLoad(args, script);
     std::unique_ptr<PlayScriptRunner> runner;
     if (script) {

@@ -27,6 +27,8 @@
 #include "core/VeliPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavSystem.h"
+#include "platform/nav/NavWorld.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/RuntimeSystem.h"
 #include "platform/scene/SceneObject.h"
@@ -115,6 +117,11 @@ public:
 
     bool chasing() const { return creature->currentState == creature->StChase; }
     bool moving() const { return glm::length(creature->agent->velocity()) > StateController::kMovingSpeed; }
+    // Path searches the navigation world has run so far.
+    std::uint64_t pathSearches() {
+        const auto* nav = game.runtime().service<dusk::NavSystem>();
+        return nav != nullptr && nav->world() != nullptr ? nav->world()->pathSearches() : 0;
+    }
     float distanceToPlayer() const {
         return glm::distance(creature->transform().position(), player->transform().position());
     }
@@ -243,12 +250,15 @@ void BM_HouseChaseFrame(benchmark::State& state) {
     }
     TickRecord record(static_cast<std::size_t>(state.max_iterations));
     const std::size_t before = bench::allocationCount();
+    const std::uint64_t searchesBefore = chase.pathSearches();
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         chase.frame();
         record.add(secondsSince(start), chase);
     }
     record.report(state, "allocs_per_frame", bench::allocationCount() - before);
+    state.counters["searches_per_1000_frames"] =
+        1000.0 * static_cast<double>(chase.pathSearches() - searchesBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HouseChaseFrame)
     ->Unit(benchmark::kMicrosecond)

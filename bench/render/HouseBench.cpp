@@ -46,11 +46,15 @@ void BM_HouseFrame(benchmark::State& state) {
     }
     game.renderWorld().qualityLevel = static_cast<int>(state.range(0));
     game.renderWorld().antiAliasing = static_cast<int>(state.range(1));
-    RenderSystem render(*renderer, game.renderWorld(), DUSK_CONTENT_DIR);
+    auto images = std::make_unique<TextureImages>(DUSK_CONTENT_DIR);
+    images->start(game.materials().textureNames());
+    RenderSystem render(*renderer, game.renderWorld(), std::move(images));
     render.setTargetSize(window->drawableSize());
     game.runtime().addSystem(&render);
     startInTheHall(game);
     std::vector<InputEvent> events;
+    // Counts the whole process's heap allocations, the GL driver's included.
+    const long before = bench::heapAllocations();
     for (auto _ : state) {
         game.runtime().frame(1.0f / 60.0f);
         window->swapBuffers();
@@ -58,14 +62,19 @@ void BM_HouseFrame(benchmark::State& state) {
         events.clear();
         window->pollEvents(events);
     }
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(state.iterations());
     game.runtime().removeSystem(&render);
     state.counters["draws"] = renderer->stats().drawCalls;
     state.counters["triangles"] = renderer->stats().triangles;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HouseFrame)
-    ->ArgNames({"quality", "msaa"})
+    ->ArgNames({"quality", "aa"})
     ->Args({0, 0})
+    ->Args({0, 4})
+    ->Args({1, 0})
+    ->Args({1, 4})
     ->Args({2, 0})
     ->Args({2, 4})
     ->Unit(benchmark::kMillisecond)

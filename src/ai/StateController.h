@@ -71,7 +71,7 @@ public:
 
     // Moving between the networks, paths, doors and getting unstuck.
     void Viajando();
-    const dusk::NavPath& CalculatePath(const glm::vec3& targetPosition);
+    void CalculatePath(const glm::vec3& targetPosition);
     void AbrePuerta();
     void ReactivaAbrir();
     void CheckStuck();
@@ -190,6 +190,4 @@ private:
     void playAtCreature(const char* sound);
     static void describeRagdoll(dusk::TypeBuilder<StateController>& t);
     dusk::Routine Revivir();
-
-    dusk::NavPath calculatedPath_;
 };

@@ -13,8 +13,6 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/MathUtil.h"
-#include "platform/nav/NavSystem.h"
-#include "platform/nav/NavWorld.h"
 #include "platform/scene/Runtime.h"
 
 namespace {
@@ -163,23 +161,10 @@ dusk::Routine StateController::traverseLink() {
     isBusy = false;
 }
 
-// The agent keeps the requested destination; the returned path runs to the
-// mesh edge nearest the target.
-const dusk::NavPath& StateController::CalculatePath(const glm::vec3& targetPosition) {
-    // One path kept for every request, so planning in the chase does not allocate.
-    dusk::NavPath& path = calculatedPath_;
-    path.corners.clear();
-    path.status = dusk::NavPathStatus::Invalid;
-    if (!agent) return path;
-    agent->setDestination(targetPosition);
-    glm::vec3 target = targetPosition;
-    const dusk::NavSystem* nav = runtime().service<dusk::NavSystem>();
-    dusk::NavEdgeHit edge;
-    if (nav != nullptr && nav->world() != nullptr && nav->world()->findClosestEdge(targetPosition, edge)) {
-        target = edge.position;
-    }
-    agent->calculatePath(target, path);
-    return path;
+// Sends the agent toward the target: searched for only when it really
+// moved (see NavAgent::setDestination).
+void StateController::CalculatePath(const glm::vec3& targetPosition) {
+    if (agent) agent->setDestination(targetPosition);
 }
 
 void StateController::AbrePuerta() {

@@ -1,5 +1,7 @@
 #include "CreatureFixture.h"
 #include "platform/base/Log.h"
+#include "platform/nav/NavSystem.h"
+#include "platform/nav/NavWorld.h"
 #include "platform/nav/OffMeshLink.h"
 #include "platform/scene/Transform.h"
 
@@ -125,16 +127,22 @@ TEST_F(CreatureLinkTest, ATunnelIsCrawledByTheAgentItself) {
     EXPECT_FLOAT_EQ(agent->speed(), 0.5f) << "the crawl speed holds until something sets another";
 }
 
-TEST_F(CreatureLinkTest, APathRequestKeepsTheDestinationAndPlansToTheNearestEdge) {
+TEST_F(CreatureLinkTest, APathRequestIsSearchedOnceAndNotAgainForTheSameGoal) {
     startCreature(0);
     creature->SetupAI();
+    const dusk::NavWorld& world = *runtime.service<dusk::NavSystem>()->world();
     const glm::vec3 target{0, 0, -9};
-    const dusk::NavPath path = creature->CalculatePath(target);
+    const std::uint64_t before = world.pathSearches();
+    creature->CalculatePath(target);
+    EXPECT_EQ(world.pathSearches() - before, 1u) << "one search for a new goal";
     EXPECT_LT(glm::distance(agent->destination(), target), 0.1f);
-    ASSERT_FALSE(path.corners.empty());
-    const glm::vec3 end = path.corners.back();
-    EXPECT_LT(end.z, -9.0f) << "snapped to the room's far boundary";
-    EXPECT_NEAR(end.x, 0.0f, 0.2f);
+    for (int i = 0; i < 30; ++i) {
+        creature->CalculatePath(target);
+        frame();
+    }
+    EXPECT_EQ(world.pathSearches() - before, 1u) << "none for the same goal, asked every frame";
+    creature->CalculatePath({0, 0, 9});
+    EXPECT_EQ(world.pathSearches() - before, 2u) << "one for a goal across the house";
 }
 
 TEST_F(CreatureLinkTest, StuckRecoverySendsAStillCreatureBackToItsPoseAndLetsAMovingOneBe) {

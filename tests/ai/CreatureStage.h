@@ -48,7 +48,7 @@ public:
         runtime_.setService(&world_);
         animation_ = std::make_unique<dusk::AnimationSystem>(runtime_, content);
         physics_ = std::make_unique<dusk::PhysicsSystem>(runtime_);
-        render_ = std::make_unique<dusk::RenderSystem>(*renderer_, world_, content);
+        render_ = std::make_unique<dusk::RenderSystem>(*renderer_, world_, std::make_unique<dusk::TextureImages>(content));
         render_->setTargetSize(size_);
 
         const std::filesystem::path file = std::filesystem::temp_directory_path() / (sceneName + ".json");

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     // On the first level the creature never looks for the player, so it
     // can be watched on its round; the chase comes on the second.
     game.settings().setInt("Dificil", 0);
-    auto window = GameWindow::open(game, {});
+    auto window = GameWindow::open(game, {.textureCacheFolder = std::filesystem::temp_directory_path() / "duskhouse-shots-textures"});
     if (!window || !game.loadScene("escenaDark")) {
         std::fprintf(stderr, "creature_scenario_shots: no window or no scene\n");
         return 1;

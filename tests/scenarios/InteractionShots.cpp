@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     Game game({.settingsFile = std::filesystem::temp_directory_path() / "duskhouse-shots.json",
                .soundDevice = false,
                .navCacheFolder = std::filesystem::temp_directory_path() / "duskhouse-shots-navmesh"});
-    auto window = GameWindow::open(game, {});
+    auto window = GameWindow::open(game, {.textureCacheFolder = std::filesystem::temp_directory_path() / "duskhouse-shots-textures"});
     if (!window || !game.loadScene("escenaDark")) {
         std::fprintf(stderr, "interaction_shots: no window or no scene\n");
         return 1;

@@ -99,8 +99,9 @@ TEST(PlayScriptTest, ATapInCanvasUnitsPressesTheHudButtonThere) {
 class PlayCommandTest : public ::testing::Test {
 protected:
     int run(const std::string& arguments) {
-        const std::string command = std::string(DUSK_GAME_BINARY) + " --headless " + arguments + " 2>" +
-                                    (dir / "stderr.txt").string();
+        // Its caches (navigation mesh, sound clips) go to the test's folder, not the machine's.
+        const std::string command = "XDG_CACHE_HOME=" + (dir / "cache").string() + " " + std::string(DUSK_GAME_BINARY) +
+                                    " --headless " + arguments + " 2>" + (dir / "stderr.txt").string();
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

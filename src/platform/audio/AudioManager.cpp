@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 #include "platform/audio/RecipeCatalog.h"
@@ -9,6 +10,13 @@
 #include "platform/base/Log.h"
 
 namespace dusk {
+
+namespace {
+
+// Bump when any synth's output for a recipe changes, so cached clips are made again.
+constexpr std::uint32_t kSynthVersion = 1;
+
+} // namespace
 
 AudioManager::AudioManager(AudioBackend& backend, std::uint32_t seed)
     : backend_(backend), rng_(seed), music_(backend) {}
@@ -21,16 +29,19 @@ bool AudioManager::loadSounds(const std::filesystem::path& file) {
 }
 
 void AudioManager::loadSounds(const SoundLibrary& library) {
-    // Every distinct recipe is rendered once, on all cores; each recipe has
-    // its own seeded generator, so the result does not depend on the order.
+    // Every distinct recipe is rendered once, on all cores (or read from the
+    // clip cache); each recipe has its own seeded generator, so the result
+    // does not depend on the order.
     std::vector<const SynthRecipe*> recipes;
+    std::vector<std::string> keys;
     std::vector<std::string> labels;
     std::map<std::string, std::size_t> slotOf;
     const auto want = [&](const SynthRecipe& recipe, std::string label) {
-        const std::string key = recipe.key() + "@" + std::to_string(library.sampleRate);
+        std::string key = recipe.key() + "@" + std::to_string(library.sampleRate);
         if (clipCache_.contains(key) || slotOf.contains(key)) return;
         slotOf.emplace(key, recipes.size());
         recipes.push_back(&recipe);
+        keys.push_back(std::move(key));
         labels.push_back(std::move(label));
     };
     for (const auto& [name, track] : library.music) want(track.recipe, "music:" + name);
@@ -39,10 +50,11 @@ void AudioManager::loadSounds(const SoundLibrary& library) {
     }
 
     std::vector<PcmClip> rendered(recipes.size());
+    std::vector<std::string> notices(recipes.size());
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t i = next++; i < recipes.size(); i = next++) {
-            rendered[i] = RecipeCatalog::standard().render(*recipes[i], library.sampleRate);
+            rendered[i] = renderClip(*recipes[i], keys[i], library.sampleRate, notices[i]);
         }
     };
     {
@@ -50,6 +62,9 @@ void AudioManager::loadSounds(const SoundLibrary& library) {
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
         for (unsigned c = 1; c < std::min<std::size_t>(cores, recipes.size()); ++c) helpers.emplace_back(work);
         work();
+    }
+    for (const std::string& notice : notices) {
+        if (!notice.empty()) Log::warning("AudioManager: " + notice);
     }
     for (const auto& [key, slot] : slotOf) clipCache_.emplace(key, backend_.loadClip(labels[slot], rendered[slot]));
 
@@ -65,6 +80,36 @@ void AudioManager::loadSounds(const SoundLibrary& library) {
     }
     for (const auto& [name, track] : library.music) music_.addTrack(name, clipFor(track.recipe), track.volume);
     music_.setCrossfade(library.crossfade);
+}
+
+void AudioManager::setClipCache(const std::filesystem::path& folder) {
+    clipFiles_.emplace(folder, "sound", kSynthVersion);
+}
+
+PcmClip AudioManager::renderClip(const SynthRecipe& recipe, const std::string& key, int sampleRate,
+                                 std::string& notice) const {
+    std::string body;
+    PcmClip clip;
+    if (clipFiles_ && clipFiles_->read(key, body, notice)) {
+        if (body.size() >= sizeof(std::int32_t) && (body.size() - sizeof(std::int32_t)) % sizeof(float) == 0) {
+            std::int32_t rate = 0;
+            std::memcpy(&rate, body.data(), sizeof rate);
+            clip.sampleRate = rate;
+            clip.samples.resize((body.size() - sizeof rate) / sizeof(float));
+            std::memcpy(clip.samples.data(), body.data() + sizeof rate, clip.samples.size() * sizeof(float));
+            if (rate == sampleRate) return clip;
+        }
+        notice = clipFiles_->fileFor(key).string() + ": not a clip at " + std::to_string(sampleRate) + " Hz";
+    }
+    clip = RecipeCatalog::standard().render(recipe, sampleRate);
+    if (!clipFiles_) return clip;
+    const std::int32_t rate = clip.sampleRate;
+    body.assign(reinterpret_cast<const char*>(&rate), sizeof rate);
+    body.append(reinterpret_cast<const char*>(clip.samples.data()), clip.samples.size() * sizeof(float));
+    std::string error;
+    if (!clipFiles_->write(key, body, error)) notice += (notice.empty() ? "" : "; ") + error;
+    else if (!notice.empty()) notice += "; made again";
+    return clip;
 }
 
 bool AudioManager::hasSound(std::string_view name) const { return groups_.find(name) != groups_.end(); }

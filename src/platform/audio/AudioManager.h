@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,10 +18,12 @@
 #include "platform/audio/SoundGroup.h"
 #include "platform/audio/SoundStartObserver.h"
 #include "platform/audio/SynthRandom.h"
+#include "platform/base/GeneratedCache.h"
 
 namespace dusk {
 
 class SoundLibrary;
+struct SynthRecipe;
 
 using SoundHandle = std::uint32_t;  // 0: nothing was played
 using EmitterId = std::uint32_t;
@@ -54,6 +57,11 @@ struct SourceSettings {
 class AudioManager {
 public:
     explicit AudioManager(AudioBackend& backend, std::uint32_t seed = 1);
+
+    // Keeps synthesised clips in this folder from now on, and reads them
+    // back instead of synthesising them again (a stale or damaged file is
+    // synthesised again and replaced).
+    void setClipCache(const std::filesystem::path& folder);
 
     // Synthesises every clip of the library and uploads it. False (with the
     // error logged by the library) when the file is unreadable or wrong.
@@ -109,6 +117,8 @@ public:
     double time() const { return now_; }
 
 private:
+    PcmClip renderClip(const SynthRecipe& recipe, const std::string& key, int sampleRate, std::string& notice) const;
+
     struct LoadedGroup {
         SoundGroup group;
         std::vector<ClipId> clips;
@@ -146,6 +156,7 @@ private:
     MusicPlayer music_;
     std::map<std::string, LoadedGroup, std::less<>> groups_;
     std::map<std::string, ClipId> clipCache_;
+    std::optional<GeneratedCache> clipFiles_;  // synthesised clips on disk
     std::set<std::string, std::less<>> warned_;
     std::vector<Voice> voices_;
     std::map<EmitterId, glm::vec3> emitters_;

@@ -1,6 +1,7 @@
 #include "platform/base/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace dusk {
 
@@ -8,6 +9,8 @@ namespace {
 LogCapture* gCapture = nullptr;
 bool gEcho = true;
 std::FILE* gFile = nullptr;
+// Worker threads (the font, pictures) may log while the main thread does.
+std::mutex gLines;
 } // namespace
 
 const char* logLevelName(LogLevel level) {
@@ -24,6 +27,7 @@ void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
 void Log::error(std::string_view text) { write(LogLevel::Error, text); }
 
 void Log::write(LogLevel level, std::string_view text) {
+    const std::lock_guard lock(gLines);
     for (LogCapture* c = gCapture; c != nullptr; c = c->previous_) {
         c->lines_.push_back({level, std::string(text)});
     }

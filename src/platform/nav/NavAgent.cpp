@@ -21,6 +21,13 @@ constexpr float kLinkReach = 0.05f;
 constexpr float kArriveSlack = 1e-3f;
 // A body reported further than this from the agent is a teleport, not a step.
 constexpr float kBodyFollowRange = 1.0f;
+// Goals this close are the same goal.
+constexpr float kSameGoal = 1e-3f;
+// A goal moved further than this from where the last search aimed is searched
+// for again, so the corridor stays close to the shortest way.
+constexpr float kMoveEndRange = 1.0f;
+// A moved end this close (across) to the goal reached it.
+constexpr float kReachedEnd = 0.01f;
 
 glm::vec3 vec(const float* p) { return {p[0], p[1], p[2]}; }
 
@@ -126,6 +133,8 @@ void NavAgent::setEnabled(bool on) {
 // ---- paths ------------------------------------------------------------------
 
 bool NavAgent::setDestination(const glm::vec3& target) {
+    // The same goal again keeps the path it has.
+    if (hasPath_ && !pending_ && glm::distance(target, request_) <= kSameGoal) return true;
     request_ = target;
     destination_ = target;
     if (!enabled_ || onLink_) {
@@ -134,11 +143,28 @@ bool NavAgent::setDestination(const glm::vec3& target) {
     }
     if (!placed_) return false;
     pending_ = false;
-    return replan();
+    return moveEnd() || replan();
+}
+
+// A goal that moved a little from a complete path's end moves the end
+// along the mesh instead of searching again, as long as it can be walked
+// there straight from the old end and stays near where the last search aimed.
+bool NavAgent::moveEnd() {
+    if (!hasPath_ || status_ != NavPathStatus::Complete || glm::distance(request_, searchedGoal_) > kMoveEndRange)
+        return false;
+    const NavLocation goal = world_.locate(request_, world_.settings().queryExtents);
+    if (!goal.poly || goal.network != world_.space().networkOf(vec(corridor_->getTarget()))) return false;
+    if (!corridor_->moveTargetPosition(&goal.mesh.x, &world_.query(), &world_.agentFilter()) ||
+        corridor_->getLastPoly() != goal.poly || glm::length(flat(vec(corridor_->getTarget()) - goal.mesh)) > kReachedEnd)
+        return false;
+    destination_ = world_.space().toMesh(goal.mesh, goal.network);
+    remainingKnown_ = false;
+    return true;
 }
 
 bool NavAgent::replan() {
     remainingKnown_ = false;
+    searchedGoal_ = request_;
     glm::vec3 end{0.0f};
     status_ = world_.planPolys(here(), request_, scratchPolys_, end, destination_);
     if (status_ == NavPathStatus::Invalid) {

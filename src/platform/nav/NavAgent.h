@@ -54,7 +54,9 @@ public:
     void setRotation(const glm::quat& rotation) { rotation_ = rotation; }  // the body was turned by the scene
     void setBodyPosition(const glm::vec3& body);
 
-    // Destination and path.
+    // Destination and path. A request for the goal the agent already has
+    // plans nothing; a goal moved a little moves the path's end along the
+    // mesh; only a goal that really moved is searched for again.
     bool setDestination(const glm::vec3& target);  // false when no path can be made
     glm::vec3 destination() const;                 // the mesh point nearest to the request
     bool calculatePath(const glm::vec3& target, NavPath& path) const;
@@ -107,6 +109,7 @@ private:
     // Places the agent at a found location, at rest, and plans its path again; false when none was found.
     bool warpTo(const NavLocation& location);
     bool replan();
+    bool moveEnd();
     void revalidate();
     void steer(float dt);
     void crossLink(float dt);
@@ -124,6 +127,7 @@ private:
     glm::vec3 velocity_{0.0f};
 
     glm::vec3 request_{0.0f};
+    glm::vec3 searchedGoal_{0.0f};  // the request the last search planned for
     glm::vec3 destination_{0.0f};
     bool hasPath_ = false;
     bool pending_ = false;

@@ -2,7 +2,6 @@
 #include "platform/base/UserFolders.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshObstacle.h"

@@ -491,6 +491,7 @@ NavPathStatus NavWorld::planPolys(const NavLocation& start, const glm::vec3& tar
     int count = 0;
     const dtQueryFilter restricted = makeFilter(areas);
     const dtQueryFilter* filter = areas == kNavAreaAll ? agentFilter_.get() : &restricted;
+    ++pathSearches_;
     const dtStatus status = query_->findPath(start.poly, goal.poly, &start.mesh.x, &goal.mesh.x, filter,
                                              polys.data(), &count, kMaxPathPolys);
     polys.resize(static_cast<std::size_t>(dtStatusFailed(status) ? 0 : count));

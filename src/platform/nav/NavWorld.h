@@ -117,6 +117,9 @@ public:
 
     static constexpr int kMaxPathPolys = 1024;
 
+    // Path searches (A* over the polygons) run so far.
+    std::uint64_t pathSearches() const { return pathSearches_; }
+
 private:
     NavWorld(const NavBuildSettings& settings, const NavSpace& space, const NavTileGrid& grid);
     static std::unique_ptr<NavWorld> build(NavBakeData data, bool fromCache, std::string& error);
@@ -146,6 +149,7 @@ private:
     bool obstaclesPending_ = false;
     bool loadedFromCache_ = false;
     std::uint32_t generation_ = 1;
+    mutable std::uint64_t pathSearches_ = 0;
     mutable std::vector<std::uint32_t> scratchPolys_;  // findPath's polygon list, kept to spare allocations
 };
 

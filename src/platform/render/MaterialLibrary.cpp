@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace dusk {
@@ -116,6 +117,14 @@ void MaterialLibrary::bindTextures(const std::function<TextureHandle(const std::
     for (auto& [name, e] : entries_) {
         if (!e.texture.empty()) e.material.texture = resolve(e.texture);
     }
+}
+
+std::vector<std::string> MaterialLibrary::textureNames() const {
+    std::set<std::string> names;
+    for (const auto& [name, e] : entries_) {
+        if (!e.texture.empty()) names.insert(e.texture);
+    }
+    return {names.begin(), names.end()};
 }
 
 } // namespace dusk

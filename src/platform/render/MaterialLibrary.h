@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dusk {
 
@@ -37,6 +38,8 @@ public:
 
     // Gives each material with a texture name the handle `resolve` returns.
     void bindTextures(const std::function<TextureHandle(const std::string&)>& resolve);
+    // The distinct texture names the materials use, sorted.
+    std::vector<std::string> textureNames() const;
 
     std::size_t size() const { return entries_.size(); }
 

@@ -49,10 +49,6 @@ private:
     Ref<MeshFilter> filter_;
     RenderWorld* world_ = nullptr;
     bool visible_ = false;
-    // Whether a component of the object takes the visibility notices, as of
-    // the object's component count when last looked.
-    std::size_t listenersCheckedAt_ = SIZE_MAX;
-    bool listened_ = false;
 };
 
 } // namespace dusk

@@ -6,11 +6,11 @@
 
 namespace dusk {
 
-RenderSystem::RenderSystem(Renderer& renderer, RenderWorld& world, const std::filesystem::path& contentRoot)
+RenderSystem::RenderSystem(Renderer& renderer, RenderWorld& world, std::unique_ptr<TextureImages> images)
     : renderer_(renderer), world_(world),
       meshes_([&renderer](const MeshData& m, const std::string& name) { return renderer.createMesh(m, name); },
               [&renderer](MeshHandle m) { renderer.destroyMesh(m); }),
-      textures_([&renderer](const Image& i) { return renderer.createTexture(i); }, contentRoot) {
+      textures_([&renderer](const Image& i) { return renderer.createTexture(i); }, std::move(images)) {
     world_.materials().bindTextures([this](const std::string& name) { return textures_.get(name); });
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace dusk {
@@ -22,7 +23,8 @@ struct Image;
 // system and the render world only keeps its state.
 class RenderSystem : public RuntimeSystem {
 public:
-    RenderSystem(Renderer& renderer, RenderWorld& world, const std::filesystem::path& contentRoot);
+    // The materials' textures are made from `images` (started or not).
+    RenderSystem(Renderer& renderer, RenderWorld& world, std::unique_ptr<TextureImages> images);
 
     // The drawable size in pixels of the target the frame goes to.
     void setTargetSize(glm::ivec2 pixels) { target_ = pixels; }

@@ -22,8 +22,9 @@ RenderVisibility::~RenderVisibility() { runtime_.removeSystem(this); }
 void RenderVisibility::render() {
     takeCameras();
     changes_.clear();
-    for (MeshRenderer* r : world_.all<MeshRenderer>()) {
-        if (!listened(*r)) continue;
+    if (listedAtMembers_ != world_.memberChanges() || listedAtComponents_ != runtime_.componentChanges())
+        listListeners();
+    for (MeshRenderer* r : listeners_) {
         const bool now = seen(*r);
         if (now == r->visible_) continue;
         r->visible_ = now;
@@ -54,15 +55,21 @@ void RenderVisibility::takeCameras() {
     }
 }
 
-bool RenderVisibility::listened(MeshRenderer& renderer) const {
-    const auto& components = renderer.object().components();
-    if (components.size() == renderer.listenersCheckedAt_) return renderer.listened_;
-    renderer.listenersCheckedAt_ = components.size();
-    renderer.listened_ = std::any_of(components.begin(), components.end(), [&](const auto& c) {
+void RenderVisibility::listListeners() {
+    listedAtMembers_ = world_.memberChanges();
+    listedAtComponents_ = runtime_.componentChanges();
+    listeners_.clear();
+    for (MeshRenderer* r : world_.all<MeshRenderer>()) {
+        if (listens(r->object())) listeners_.push_back(r);
+    }
+}
+
+bool RenderVisibility::listens(const SceneObject& object) const {
+    const auto& components = object.components();
+    return std::any_of(components.begin(), components.end(), [&](const auto& c) {
         const ComponentType* type = runtime_.registry().find(c->typeName());
         return type != nullptr && (type->operation("OnBecameVisible") != nullptr || type->operation("OnBecameInvisible") != nullptr);
     });
-    return renderer.listened_;
 }
 
 bool RenderVisibility::seen(MeshRenderer& renderer) const {

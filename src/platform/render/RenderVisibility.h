@@ -5,6 +5,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/RuntimeSystem.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace dusk {
@@ -12,6 +13,7 @@ namespace dusk {
 class MeshRenderer;
 class RenderWorld;
 class Runtime;
+class SceneObject;
 
 // Tells a renderer's object when the renderer comes into the view of some
 // enabled camera, or leaves the view of every one: each frame, in the render
@@ -20,8 +22,10 @@ class Runtime;
 // renderer's layer. A change calls "OnBecameVisible" or "OnBecameInvisible" on
 // the enabled components of the renderer's object, once; a renderer disabled
 // while seen goes invisible. Only the view volume counts, walls do not hide.
-// Renderers whose object has no component taking the notices are skipped:
-// most of a house never asks.
+// Only renderers whose object has a component taking the notices are
+// tested (most of a house never asks): they are kept in a list, made again
+// when a renderer joins or leaves the world or a component is added to or
+// removed from any object.
 class RenderVisibility final : public RuntimeSystem {
 public:
     RenderVisibility(Runtime& runtime, RenderWorld& world);
@@ -42,7 +46,8 @@ private:
     };
 
     void takeCameras();
-    bool listened(MeshRenderer& renderer) const;
+    void listListeners();
+    bool listens(const SceneObject& object) const;
     bool seen(MeshRenderer& renderer) const;
     void notify();
 
@@ -50,6 +55,9 @@ private:
     RenderWorld& world_;
     // Scratch kept between frames, so a steady frame allocates nothing.
     std::vector<CameraVolume> cameras_;
+    std::vector<MeshRenderer*> listeners_;  // the enabled renderers whose object takes the notices
+    std::uint64_t listedAtMembers_ = UINT64_MAX;
+    std::uint64_t listedAtComponents_ = UINT64_MAX;
     std::vector<Ref<MeshRenderer>> shown_; // the renderers flagged visible
     std::vector<Change> changes_;
 };

@@ -3,6 +3,7 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -34,9 +35,15 @@ public:
     static RenderWorld* join(T& component, Runtime& runtime);
     template <class T>
     static void leave(RenderWorld*& world, T& component) {
-        if (world != nullptr) std::erase(world->listOf<T>(), &component);
+        if (world != nullptr) {
+            std::erase(world->listOf<T>(), &component);
+            ++world->memberChanges_;
+        }
         world = nullptr;
     }
+
+    // Changes whenever a component joins or leaves.
+    std::uint64_t memberChanges() const { return memberChanges_; }
 
     template <class T>
     const std::vector<T*>& all() const { return const_cast<RenderWorld*>(this)->listOf<T>(); }
@@ -76,6 +83,7 @@ private:
     std::vector<RenderSettings*> settings_;
     std::vector<WorldText*> texts_;
     std::vector<Camera*> sortedCameras_;
+    std::uint64_t memberChanges_ = 0;
 };
 
 } // namespace dusk
@@ -88,7 +96,10 @@ namespace dusk {
 template <class T>
 RenderWorld* RenderWorld::join(T& component, Runtime& runtime) {
     RenderWorld* world = runtime.service<RenderWorld>();
-    if (world != nullptr) world->listOf<T>().push_back(&component);
+    if (world != nullptr) {
+        world->listOf<T>().push_back(&component);
+        ++world->memberChanges_;
+    }
     return world;
 }
 

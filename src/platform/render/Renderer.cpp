@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <future>
 
 namespace dusk {
 
@@ -86,26 +87,32 @@ struct Renderer::Impl {
     std::unique_ptr<Font> font;
     RenderQueue queue;
     QualitySettings quality;
-    int samples = 0;
     float gamma = 1.0f;
-    int maxSamples = 0;
+    int antiAliasing = 0;  // above 1: the edge-smoothing pass runs after the frame
     RenderStats stats;
 
     WorldProgram lit, darkness, unlit, particles, text;
     GlProgram overlay;
     GLint overlayScreen = -1, overlayMode = -1, overlaySoftness = -1;
+    GlProgram edgeSmooth;
+    GLint edgeSmoothTexel = -1;
+    GLuint emptyVertices = 0;  // the edge-smoothing pass takes no vertex data
     TextureHandle white;
 
-    GlFramebuffer scene;     // the 3-D passes (multisampled when anti-aliasing)
+    GlFramebuffer scene;     // the 3-D passes
     GlFramebuffer offscreen; // renderToImage's destination
     std::unique_ptr<GlStreamBuffer> particleStream, textStream, overlayStream;
     std::vector<ParticleVertex> particleVertices;
     std::vector<TextVertex> textVertices;
     std::vector<std::uint32_t> streamIndices;
 
+    ~Impl() {
+        if (emptyVertices != 0) glDeleteVertexArrays(1, &emptyVertices);
+    }
     bool init(const RendererConfig& config);
     void renderInto(const DrawList& list, glm::ivec2 size, GLuint destination);
     void drawPass(const DrawList& list, const RenderPassQueue& pass);
+    void smoothEdgesInto(GLuint destination, glm::ivec2 size);
     void setEnvironment(WorldProgram& p, const DrawList& list, const CameraView& camera);
     void drawMeshes(const RenderPassQueue& pass, const DrawList& list);
     void drawTexts(const RenderPassQueue& pass, const DrawList& list);
@@ -118,20 +125,27 @@ struct Renderer::Impl {
 bool Renderer::Impl::init(const RendererConfig& config) {
     const GlslDialect d = config.dialect;
     using namespace shader_source;
+    // FreeType rasterises the atlas on its own thread while the shaders compile.
+    auto fontJob = std::async(std::launch::async, [path = config.fontPath] { return Font::load(path); });
     if (!lit.build("lit", d, "", worldVertex, litFragment) ||
         !darkness.build("darkness", d, "#define DARKNESS 1\n", worldVertex, litFragment) ||
         !unlit.build("unlit texture", d, "", worldVertex, unlitFragment) ||
         !particles.build("particles", d, "", particleVertex, particleFragment) ||
         !text.build("world text", d, "", textVertex, textFragment) ||
-        !overlay.build("overlay", d, "", overlayVertex, overlayFragment))
+        !overlay.build("overlay", d, "", overlayVertex, overlayFragment) ||
+        !edgeSmooth.build("edge smoothing", d, "", edgeSmoothVertex, edgeSmoothFragment))
         return false;
+    edgeSmooth.use();
+    glUniform1i(edgeSmooth.uniform("uScene"), 0);
+    edgeSmoothTexel = edgeSmooth.uniform("uTexel");
+    glGenVertexArrays(1, &emptyVertices);
     overlay.use();
     glUniform1i(overlay.uniform("uTexture"), 0);
     overlayScreen = overlay.uniform("uScreenSize");
     overlayMode = overlay.uniform("uMode");
     overlaySoftness = overlay.uniform("uSoftness");
 
-    font = Font::load(config.fontPath);
+    font = fontJob.get();
     if (!font) return false;
     font->texture = store.createTexture(font->atlas(), {.srgb = false, .repeat = false, .mipmaps = true});
     Image whitePixel(1, 1, 4);
@@ -151,10 +165,9 @@ bool Renderer::Impl::init(const RendererConfig& config) {
                               {0, 2, GL_FLOAT, false, offsetof(Vertex2D, position)},
                               {1, 2, GL_FLOAT, false, offsetof(Vertex2D, uv)},
                               {2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex2D, colour)}});
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     quality = QualitySettings::forLevel(config.qualityLevel);
     store.applyQuality(quality);
-    samples = config.antiAliasingSamples <= 1 ? 0 : std::min(config.antiAliasingSamples, maxSamples);
+    antiAliasing = config.antiAliasingSamples <= 1 ? 0 : config.antiAliasingSamples;
     return true;
 }
 
@@ -182,7 +195,7 @@ void Renderer::Impl::renderInto(const DrawList& list, glm::ivec2 size, GLuint de
     stats.culled = queue.culledCount();
     stats.visibleLights = static_cast<int>(queue.lights().size());
 
-    if (!scene.ensure(size, samples, true)) return;
+    if (!scene.ensure(size, 0, true)) return;
     glBindFramebuffer(GL_FRAMEBUFFER, scene.id());
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
@@ -202,12 +215,30 @@ void Renderer::Impl::renderInto(const DrawList& list, glm::ivec2 size, GLuint de
         drawPass(list, queue.held());
     }
 
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (antiAliasing > 1) {
+        smoothEdgesInto(destination, size);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
     drawOverlay(list.overlay, size);
     glBindVertexArray(0);
+}
+
+void Renderer::Impl::smoothEdgesInto(GLuint destination, glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    edgeSmooth.use();
+    glUniform2f(edgeSmoothTexel, 1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scene.colourTexture());
+    glBindVertexArray(emptyVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
 }
 
 void Renderer::Impl::drawPass(const DrawList& list, const RenderPassQueue& pass) {
@@ -440,6 +471,25 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
+void Renderer::drawLoadingFrame(glm::ivec2 size, float progress) {
+    // Plain clears, so it draws before any shader is built.
+    const glm::ivec2 bar{size.x / 3, std::max(size.y / 120, 2)};
+    const glm::ivec2 corner{(size.x - bar.x) / 2, (size.y - bar.y) / 2};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, bar.x, bar.y);
+    glClearColor(0.12f, 0.11f, 0.10f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glScissor(corner.x, corner.y, static_cast<int>(static_cast<float>(bar.x) * std::clamp(progress, 0.0f, 1.0f)), bar.y);
+    glClearColor(0.55f, 0.50f, 0.42f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 MeshHandle Renderer::createMesh(const MeshData& mesh, std::string_view name) { return impl_->store.createMesh(mesh, name); }
 void Renderer::destroyMesh(MeshHandle mesh) { impl_->store.destroyMesh(mesh); }
 TextureHandle Renderer::createTexture(const Image& image, const TextureOptions& options) {
@@ -454,10 +504,8 @@ void Renderer::setQualityLevel(int level) {
 }
 const QualitySettings& Renderer::quality() const { return impl_->quality; }
 
-void Renderer::setAntiAliasing(int samples) {
-    impl_->samples = samples <= 1 ? 0 : std::min(samples, impl_->maxSamples);
-}
-int Renderer::antiAliasing() const { return impl_->samples; }
+void Renderer::setAntiAliasing(int level) { impl_->antiAliasing = level <= 1 ? 0 : level; }
+int Renderer::antiAliasing() const { return impl_->antiAliasing; }
 void Renderer::setGamma(float gamma) { impl_->gamma = std::clamp(gamma, 0.5f, 2.0f); }
 float Renderer::gamma() const { return impl_->gamma; }
 const RenderStats& Renderer::stats() const { return impl_->stats; }

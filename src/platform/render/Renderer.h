@@ -34,9 +34,10 @@ struct RenderStats {
 // 3.00). Needs a current context (the Window's, or a hidden one in tests).
 // Light is computed in linear space and written gamma-encoded.
 //
-// A frame: the world pass into an internal (optionally multisampled) buffer
-// cleared to the fog colour, the held-object pass over it after a depth
-// clear, the resolve into the destination, then the 2-D overlay.
+// A frame: the world pass into an internal buffer cleared to the fog
+// colour, the held-object pass over it after a depth clear, the copy into
+// the destination (through the edge-smoothing pass when anti-aliasing is
+// on), then the 2-D overlay.
 class Renderer {
 public:
     // Null, with a logged error, when a shader, the font or the context fails.
@@ -44,6 +45,10 @@ public:
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
+
+    // A black frame with a progress bar (0..1) into the default framebuffer
+    // of the current context; needs no renderer, so it shows while one starts.
+    static void drawLoadingFrame(glm::ivec2 size, float progress);
 
     // An empty handle (logged, naming `name`) for malformed data.
     MeshHandle createMesh(const MeshData& mesh, std::string_view name = "mesh");
@@ -56,8 +61,10 @@ public:
 
     void setQualityLevel(int level);
     const QualitySettings& quality() const;
-    // 0 or 1: off; otherwise clamped to what the driver offers (4 is the game's "on").
-    void setAntiAliasing(int samples);
+    // 0 or 1: off; above (4 is the game's "on"): an edge-smoothing pass
+    // over the finished 3-D picture, far cheaper on a software driver than
+    // shading several samples a pixel.
+    void setAntiAliasing(int level);
     int antiAliasing() const;
     // The player's brightness: 1 as authored, above 1 brighter (0.5..2).
     void setGamma(float gamma);

@@ -262,6 +262,50 @@ void main() {
 }
 )";
 
+// One triangle over the whole screen, made from the vertex index alone.
+const std::string_view edgeSmoothVertex = R"(
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Anti-aliasing after the frame: where the brightness changes sharply
+// between neighbours, the pixel is blended along the edge's direction
+// (estimated from its four diagonal neighbours), so stair-stepped edges
+// soften at the cost of a few texture reads, instead of shading every
+// pixel several times. Flat areas are left alone.
+const std::string_view edgeSmoothFragment = R"(
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+out vec4 fragColour;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec2 uv = gl_FragCoord.xy * uTexel;
+    vec3 centre = texture(uScene, uv).rgb;
+    float lNW = luma(texture(uScene, uv + vec2(-1.0, -1.0) * uTexel).rgb);
+    float lNE = luma(texture(uScene, uv + vec2(1.0, -1.0) * uTexel).rgb);
+    float lSW = luma(texture(uScene, uv + vec2(-1.0, 1.0) * uTexel).rgb);
+    float lSE = luma(texture(uScene, uv + vec2(1.0, 1.0) * uTexel).rgb);
+    float lM = luma(centre);
+    float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
+    float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
+    if (lMax - lMin < max(0.0312, lMax * 0.125)) {
+        fragColour = vec4(centre, 1.0);
+        return;
+    }
+    vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
+    float reduce = max((lNW + lNE + lSW + lSE) * (0.25 / 8.0), 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 near = 0.5 * (texture(uScene, uv + dir * (1.0 / 3.0 - 0.5)).rgb +
+                       texture(uScene, uv + dir * (2.0 / 3.0 - 0.5)).rgb);
+    vec3 wide = near * 0.5 + 0.25 * (texture(uScene, uv - dir * 0.5).rgb + texture(uScene, uv + dir * 0.5).rgb);
+    float lWide = luma(wide);
+    fragColour = vec4((lWide < lMin || lWide > lMax) ? near : wide, 1.0);
+}
+)";
+
 } // namespace shader_source
 
 } // namespace dusk

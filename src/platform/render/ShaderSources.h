@@ -27,6 +27,8 @@ extern const std::string_view textVertex;
 extern const std::string_view textFragment;
 extern const std::string_view overlayVertex;
 extern const std::string_view overlayFragment;
+extern const std::string_view edgeSmoothVertex;
+extern const std::string_view edgeSmoothFragment;
 } // namespace shader_source
 
 } // namespace dusk

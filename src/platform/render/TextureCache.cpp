@@ -1,7 +1,5 @@
 #include "platform/render/TextureCache.h"
 
-#include "platform/base/Log.h"
-#include "platform/render/ImageFile.h"
 #include "platform/render/ProceduralTexture.h"
 
 #include <charconv>
@@ -9,8 +7,8 @@
 
 namespace dusk {
 
-TextureCache::TextureCache(MakeTexture make, std::filesystem::path contentRoot, int patternSize)
-    : make_(std::move(make)), contentRoot_(std::move(contentRoot)), patternSize_(patternSize) {}
+TextureCache::TextureCache(MakeTexture make, std::unique_ptr<TextureImages> images)
+    : make_(std::move(make)), images_(std::move(images)) {}
 
 namespace {
 
@@ -49,23 +47,10 @@ std::string TextureCache::problemWith(const std::string& name, const std::filesy
     return {};
 }
 
-bool TextureCache::imageFor(const std::string& name, Image& out) const {
-    const PatternName read = readPatternName(name);
-    if (read.badSeed) {
-        Log::error("TextureCache: texture '" + name + "': the seed after '#' is not a number");
-        return false;
-    }
-    if (read.pattern) {
-        out = generateTexture(*read.pattern, patternSize_, read.seed);
-        return true;
-    }
-    return loadImageFile((contentRoot_ / name).string(), out);
-}
-
 TextureHandle TextureCache::get(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     Image image;
-    TextureHandle handle = imageFor(name, image) ? make_(image) : TextureHandle{};
+    TextureHandle handle = images_->take(name, image) ? make_(image) : TextureHandle{};
     textures_.emplace(name, handle);
     return handle;
 }

@@ -1,24 +1,23 @@
 #pragma once
 
-#include "platform/render/Image.h"
 #include "platform/render/RenderHandles.h"
+#include "platform/render/TextureImages.h"
 
-#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace dusk {
 
-// Textures by the names materials use: a procedural pattern ("wood",
-// "plaster", "wallpaper", "stone", optionally "#seed"), made by our own
-// code, or a picture file under the content folder. Each is made once.
-// An unknown pattern or unreadable file is logged and gives no texture.
+// Textures by the names materials use (see TextureImages for the names),
+// each made once from its picture. An unknown pattern or unreadable file is
+// logged and gives no texture.
 class TextureCache {
 public:
     using MakeTexture = std::function<TextureHandle(const Image&)>;
 
-    TextureCache(MakeTexture make, std::filesystem::path contentRoot, int patternSize = 512);
+    TextureCache(MakeTexture make, std::unique_ptr<TextureImages> images);
 
     TextureHandle get(const std::string& name);
 
@@ -26,13 +25,9 @@ public:
     // such file under contentRoot); empty when it stands for one.
     static std::string problemWith(const std::string& name, const std::filesystem::path& contentRoot);
 
-    // The picture a name stands for (false, logged, when there is none).
-    bool imageFor(const std::string& name, Image& out) const;
-
 private:
     MakeTexture make_;
-    std::filesystem::path contentRoot_;
-    int patternSize_;
+    std::unique_ptr<TextureImages> images_;
     std::map<std::string, TextureHandle, std::less<>> textures_;
 };
 

@@ -217,6 +217,7 @@ void Runtime::destroyNow(Component& c) {
     if (c.awoken_) c.onDestroy();
     unregister({&c});
     auto& list = o.components_;
+    ++componentChanges_;
     list.erase(std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }));
 }
 

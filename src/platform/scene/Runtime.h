@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +96,10 @@ public:
     void destroy(SceneObject* object);
     void destroy(Component* component);
     void processDestroys();
+    // Changes whenever a component is added to an object or removed from
+    // one, so systems that keep lists by what objects hold know to look again.
+    std::uint64_t componentChanges() const { return componentChanges_; }
+    void noteComponentAdded() { ++componentChanges_; }
     // Keeps a root object (and its children) alive across scene loads.
     void dontDestroyOnLoad(SceneObject* object);
     SceneObject* find(std::string_view path) const;
@@ -125,6 +131,7 @@ public:
     void endBuild() { --building_; }
 
 private:
+    std::uint64_t componentChanges_ = 0;
     template <class T>
     static const void* serviceKey() {
         static const char key = 0;

@@ -49,6 +49,7 @@ Component* SceneObject::addComponent(std::unique_ptr<Component> component, unsig
     c->runtime_ = &runtime();
     c->hooks_ = hooks;
     components_.push_back(std::move(component));
+    runtime().noteComponentAdded();
     runtime().attach(*c);
     return c;
 }

@@ -102,6 +102,42 @@ TEST(NavAgent, WalksRoundTheWallAndFacesWhereItGoes) {
     EXPECT_GT((agent.rotation() * glm::vec3(0.0f, 1.0f, 0.0f)).y, 0.99f);
 }
 
+TEST(NavAgent, SearchesAgainOnlyWhenItsGoalReallyMoves) {
+    struct Step {
+        glm::vec3 goal;
+        std::uint64_t searches;  // new path searches for this request
+        const char* what;
+    };
+    const Step steps[] = {
+        {{-3.0f, 0.0f, 2.0f}, 1, "a first goal is searched for"},
+        {{-3.0f, 0.0f, 2.0f}, 0, "the same goal keeps the path"},
+        {{-2.6f, 0.0f, 2.3f}, 0, "a goal moved a little moves the path's end"},
+        {{-2.2f, 0.0f, 2.6f}, 0, "and again, still near where the search aimed"},
+        {{3.0f, 0.0f, -2.0f}, 1, "a goal moved behind the wall is searched for"},
+        {{3.0f, 0.0f, -2.0f}, 0, "and kept"},
+    };
+    auto world = navtest::bakeOrFail(navtest::roomWithWall());
+    NavAgent agent(*world);
+    ASSERT_TRUE(agent.warp({-3.0f, 0.0f, -2.0f}));
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const std::uint64_t before = world->pathSearches();
+        ASSERT_TRUE(agent.setDestination(step.goal));
+        EXPECT_EQ(world->pathSearches() - before, step.searches);
+        EXPECT_EQ(agent.pathStatus(), NavPathStatus::Complete);
+        EXPECT_NEAR(horizontal(agent.destination(), step.goal), 0.0f, 0.02f);
+        NavPath path;
+        agent.path(path);
+        ASSERT_FALSE(path.corners.empty());
+        EXPECT_NEAR(horizontal(path.corners.back(), step.goal), 0.0f, 0.02f) << "the path ends at the goal";
+        agent.update(kDt);
+    }
+    // A path whose end was moved still leads there round the wall's end.
+    ASSERT_TRUE(agent.setDestination({-2.8f, 0.0f, -1.8f}));
+    ASSERT_TRUE(runUntil(agent, [&] { return agent.remainingDistance() < 1e-3f && agent.velocity() == glm::vec3(0.0f); }));
+    EXPECT_NEAR(horizontal(agent.position(), {-2.8f, 0.0f, -1.8f}), 0.0f, 0.02f);
+}
+
 TEST(NavAgent, TurnsNoFasterThanItsAngularSpeed) {
     auto world = navtest::bakeOrFail(navtest::roomWithWall());
     NavAgent agent(*world);

@@ -38,7 +38,7 @@ protected:
         green.colour = {0, 1, 0, 1};
         red_ = &library_.add("Red", red);
         green_ = &library_.add("Green", green);
-        system_ = std::make_unique<RenderSystem>(renderer(), world_, DUSK_CONTENT_DIR);
+        system_ = std::make_unique<RenderSystem>(renderer(), world_, std::make_unique<TextureImages>(DUSK_CONTENT_DIR));
         system_->setTargetSize(kSize);
     }
     void TearDown() override {

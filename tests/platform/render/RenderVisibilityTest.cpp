@@ -135,6 +135,31 @@ TEST_F(RenderVisibilityTest, OnlyRenderersWhoseObjectListensAreWatched) {
     EXPECT_EQ(run(), Journal{"Plain visible"}) << "a listener added later is heard";
 }
 
+TEST_F(RenderVisibilityTest, TheWatchedRenderersFollowListenersAddedAndRemoved) {
+    MeshRenderer& ahead = box("Ahead", {0, 0, 5});
+    EXPECT_EQ(run(), Journal{"Ahead visible"});
+    // The listener goes and a plain component comes in the same frame (the
+    // object keeps its number of components): it is no longer watched.
+    runtime_.destroy(ahead.object().getComponent<SightWatcher>());
+    ahead.object().addComponent<MeshFilter>();
+    run();
+    turn(*camera_, 180.0f);
+    EXPECT_EQ(run(), Journal{});
+    EXPECT_TRUE(ahead.isVisible()) << "left as last seen: nobody asks any more";
+
+    // A listener added back is heard at the next frame.
+    ahead.object().addComponent<SightWatcher>()->journal = &journal_;
+    EXPECT_EQ(run(), Journal{"Ahead invisible"});
+    // A renderer added to an object that already listens is watched too.
+    SceneObject* lamp = runtime_.createObject("Lamp");
+    lamp->transform().setPosition({0, 0, -5});
+    lamp->addComponent<SightWatcher>()->journal = &journal_;
+    lamp->addComponent<MeshFilter>();
+    EXPECT_EQ(run(), Journal{});
+    lamp->addComponent<MeshRenderer>()->setSharedMaterial(grey_);
+    EXPECT_EQ(run(), Journal{"Lamp visible"});
+}
+
 TEST_F(RenderVisibilityTest, ARendererSwitchedOffGoesInvisible) {
     MeshRenderer& body = box("Body", {0, 0, 5});
     MeshRenderer& arm = box("Arm", {0.5f, 0, 5});
