@@ -3,6 +3,7 @@
 #include "ai/AiComponents.h"
 #include "ai/CreatureKinds.h"
 #include "core/CoreComponents.h"
+#include "core/KitComponents.h"
 #include "game/GameComponents.h"
 #include "interaction/InteractionComponents.h"
 #include "platform/nav/NavComponents.h"
@@ -32,6 +33,7 @@ Game::Game(const Options& options) {
     registerUiComponents(registry_);
     registerNavComponents(registry_);
     registerAiComponents(registry_);
+    registerKitComponents(registry_);
     dusk::registerAudioComponents(registry_);
     dusk::registerAnimComponents(registry_);
     dusk::registerRenderComponents(registry_);

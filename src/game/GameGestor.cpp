@@ -1,5 +1,6 @@
 #include "game/GameGestor.h"
 
+#include "core/BaseFlashLight.h"
 #include "core/CamController.h"
 #include "core/ControlPlayer.h"
 #include "core/GestorIALink.h"
@@ -161,6 +162,9 @@ void GameGestor::AfterInicio() {
 }
 
 void GameGestor::Muerto() {
+    if (CamController* cam = CamController::Instance()) {
+        if (auto* light = cam->getComponent<BaseFlashLight>()) light->ApagaMuerto();
+    }
     dusk::events::playerDied(runtime().journal(), partida);
     if (!usadoContinue && partida <= kLastDay) {
         if (partida == kContinueDay) {

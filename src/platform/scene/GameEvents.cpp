@@ -38,6 +38,16 @@ void playerHidden(Journal& journal, bool hidden) {
     if (journal.recording()) journal.record("player_hidden", {{"hidden", hidden}});
 }
 
+void flashlight(Journal& journal, bool on) {
+    if (journal.recording()) journal.record("flashlight", {{"on", on}});
+}
+
+void shot(Journal& journal, std::string_view hit) { record(journal, "shot", "hit", hit); }
+
+void weaponPart(Journal& journal, int count) {
+    if (journal.recording()) journal.record("weapon_part", {{"count", count}});
+}
+
 void itemUsed(Journal& journal, std::string_view item, std::string_view target) {
     if (journal.recording()) journal.record("item_used", {{"item", item}, {"target", target}});
 }

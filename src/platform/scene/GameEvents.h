@@ -35,5 +35,11 @@ void gameOver(Journal& journal, std::string_view ending);
 void creatureHeard(Journal& journal, float x, float y, float z);
 // The player went into hiding (true) or came out (false).
 void playerHidden(Journal& journal, bool hidden);
+// The flashlight went on (true) or off (false).
+void flashlight(Journal& journal, bool on);
+// The shotgun fired; `hit` names the object the shot hit ("" for nothing).
+void shot(Journal& journal, std::string_view hit);
+// A shotgun part was collected: this many so far.
+void weaponPart(Journal& journal, int count);
 
 } // namespace dusk::events
