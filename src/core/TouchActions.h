@@ -58,7 +58,6 @@ public:
     dusk::Ref<dusk::SceneObject> btnTirar;
     dusk::Ref<dusk::SceneObject> btnActiva;
     dusk::Ref<dusk::SceneObject> btnCrouch;
-    dusk::Ref<dusk::SceneObject> btnVideo;
     dusk::Ref<dusk::ui::Button> btnFlash;
     veldrift::CamController* mCamara = nullptr;
     dusk::Ref<dusk::ui::Text> numBalas;

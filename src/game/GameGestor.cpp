@@ -7,6 +7,7 @@
 #include "core/GestorMapa.h"
 #include "core/VelCore.h"
 #include "game/SoundManager.h"
+#include "interaction/BaseTouchActions.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/base/Localization.h"
 #include "platform/base/Log.h"
@@ -88,6 +89,7 @@ void GameGestor::start() {
     setFog(dificil == 3);
     suenaGamePlay = false;
     if (myMenu) show(myMenu->btnVideo, true);
+    if (auto* touch = myHUD != nullptr ? myHUD->getComponent<BaseTouchActions>() : nullptr) show(touch->btnVideo, true);
     // The house set-up starts the first day after its intro; a scene without
     // one starts it now.
     if (runtime().findComponent<GestorMapa>() == nullptr) Comenzamos();

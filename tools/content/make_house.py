@@ -477,7 +477,8 @@ pieces += [
              "interactionString": "shotgunTxt", "interactionDistance": 2.2, "esKinematic": True,
              "pickupPositionOffset": [0, 0, 0], "pickupRotationOffset": [0, -4, 0]}},
          {"type": "AnimationPlayer", "fields": {"clips": "anim/shotgun.clips.json"}}],
-     "children": [muzzle_off]},
+     # Held a little up and in from the hand point, clear of the HUD's buttons.
+     "children": [{"name": "Hold", "position": [-0.12, 0.1, 0.02], "children": [muzzle_off]}]},
 ]
 
 templates = {
