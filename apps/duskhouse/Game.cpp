@@ -22,6 +22,7 @@
 #include "platform/scene/SceneLoadOperation.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/UiComponents.h"
+#include "puzzles/PuzzleComponents.h"
 #include "platform/ui/UiEventSystem.h"
 #include "ui/HudComponents.h"
 
@@ -34,6 +35,7 @@ Game::Game(const Options& options) {
     registerNavComponents(registry_);
     registerAiComponents(registry_);
     registerKitComponents(registry_);
+    registerPuzzleComponents(registry_);
     dusk::registerAudioComponents(registry_);
     dusk::registerAnimComponents(registry_);
     dusk::registerRenderComponents(registry_);

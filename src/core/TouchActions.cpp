@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ai/StateController.h"
-#include "core/BaseBunyQuest.h"
+#include "core/ShotTarget.h"
 #include "core/CamController.h"
 #include "core/GestorArma.h"
 #include "core/GestorVentanaLink.h"
@@ -151,7 +151,7 @@ void TouchActions::hitWith(const dusk::RaycastHit& hit) {
     if (target.layer() == kEnemyLayer && creature != nullptr) creature->Disparado();
     if (target.tag() == "Ghoul" && creature != nullptr) creature->Disparado();
     if (target.tag() == "Buny") {
-        if (BaseBunyQuest* buny = target.getComponent<BaseBunyQuest>()) buny->Muerto();
+        if (ShotTarget* buny = target.getComponent<ShotTarget>()) buny->Muerto();
     }
     if (target.tag() == "vtnCocina") runtime().link<GestorVentanaLink>().DisparoCocina();
     if (target.tag() == "vtnSotano") runtime().link<GestorVentanaLink>().DispSotano();

@@ -5,7 +5,7 @@
 
 #include "PlayedGame.h"
 #include "ai/StateController.h"
-#include "core/BaseBunyQuest.h"
+#include "core/ShotTarget.h"
 #include "core/CamController.h"
 #include "core/FlashLight.h"
 #include "core/GestorArma.h"
@@ -40,8 +40,8 @@ struct WindowProbe : dusk::test::LinkProbe<GestorVentanaLink> {
     int kitchen = 0, cellar = 0;
 };
 
-struct BunnyTarget : BaseBunyQuest {
-    DUSK_COMPONENT_OF(BunnyTarget, BaseBunyQuest)
+struct BunnyTarget : ShotTarget {
+    DUSK_COMPONENT_OF(BunnyTarget, ShotTarget)
     static void describe(dusk::TypeBuilder<BunnyTarget>&) {}
     void Muerto() override { ++killed; }
     int killed = 0;
