@@ -10,6 +10,8 @@
 #include "core/FlashLight.h"
 #include "core/GestorArma.h"
 #include "core/GestorVentanaLink.h"
+#include "core/MyTouchControls.h"
+#include "core/MyVirtualButton.h"
 #include "core/TouchActions.h"
 #include "core/VeliPlayer.h"
 #include "core/safezone.h"
@@ -21,6 +23,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Layers.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -305,6 +308,42 @@ TEST_F(KitTest, TheActionButtonsStayInsideTheSafeAreaAndAreLargeEnoughToTouch) {
     const safezone& zone = *runtime().find("/InGameHud/Safe")->getComponent<safezone>();
     EXPECT_EQ(zone.safeArea.x, 0.0f);
     EXPECT_FLOAT_EQ(zone.rectTransform->anchorMax.x, (2400.0f - 132.0f) / 2400.0f);
+}
+
+// An arrow of the pad: a finger down on it holds the arrow, lifting it lets
+// go; a confirm from the keyboard does nothing. A second pad removes itself.
+TEST_F(KitTest, AnArrowButtonHoldsItsArrowWhileTheFingerIsDown) {
+    dusk::SceneObject* pad = runtime().createObject("Pad");
+    auto* canvas = pad->addComponent<dusk::ui::Canvas>();
+    canvas->sortingOrder = 50;
+    auto& controls = *pad->addComponent<MyTouchControls>();
+    dusk::SceneObject* left = runtime().createObject("Left", &pad->transform());
+    auto* rect = left->addComponent<dusk::ui::RectTransform>();
+    rect->anchorMin = rect->anchorMax = glm::vec2(0.0f);
+    rect->anchoredPosition = {200.0f, 200.0f};
+    rect->sizeDelta = {80.0f, 80.0f};
+    left->addComponent<dusk::ui::Image>();
+    auto* arrow = left->addComponent<MyVirtualButton>();
+    arrow->OnPressEvent.addListener([&] { controls.leftArrowDown(); });
+    arrow->OnReleaseEvent.addListener([&] { controls.leftArrowUp(); });
+    seconds(1.0f / 60.0f);
+
+    auto* ui = runtime().service<dusk::ui::UiEventSystem>();
+    const glm::vec2 at = rect->screenCentre();
+    ui->feedPointer(3, at, dusk::ui::PointerPhase::Down);
+    seconds(1.0f / 60.0f);
+    EXPECT_EQ(controls.Horizontal(), -1.0f);
+    ui->feedPointer(3, at, dusk::ui::PointerPhase::Up);
+    seconds(1.0f / 60.0f);
+    EXPECT_EQ(controls.Horizontal(), 0.0f);
+    arrow->onSubmit();
+    EXPECT_EQ(controls.Horizontal(), 0.0f);
+
+    dusk::SceneObject* second = runtime().createObject("SecondPad");
+    second->addComponent<MyTouchControls>();
+    seconds(1.0f / 60.0f);
+    EXPECT_EQ(runtime().find("/SecondPad"), nullptr);
+    EXPECT_EQ(MyTouchControls::Instance(), &controls);
 }
 
 } // namespace
