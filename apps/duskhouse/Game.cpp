@@ -23,6 +23,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/UiComponents.h"
 #include "puzzles/PuzzleComponents.h"
+#include "rewards/RewardComponents.h"
 #include "platform/ui/UiEventSystem.h"
 #include "ui/HudComponents.h"
 
@@ -36,6 +37,7 @@ Game::Game(const Options& options) {
     registerAiComponents(registry_);
     registerKitComponents(registry_);
     registerPuzzleComponents(registry_);
+    registerRewardComponents(registry_);
     dusk::registerAudioComponents(registry_);
     dusk::registerAnimComponents(registry_);
     dusk::registerRenderComponents(registry_);

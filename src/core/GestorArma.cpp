@@ -30,6 +30,7 @@ void GestorArma::describe(dusk::TypeBuilder<GestorArma>& t) {
 void GestorArma::awake() {
     mGestor = getComponent<GameGestor>();
     runtime().links().provide<GestorArmaLink>(*this);
+    runtime().links().provide<ShotgunRewardLink>(*this);
 }
 
 // The HUD's buttons take their references once the scene has started.
@@ -93,6 +94,10 @@ void GestorArma::CojoEscopeta(bool tengo) {
     if (buttons == nullptr) return;
     buttons->tengoArma = tengo;
     buttons->VioVideo();
+}
+
+void GestorArma::ReloadVideo() {
+    if (TouchActions* buttons = touch()) buttons->ReloadVideo();
 }
 
 void GestorArma::CogoCartucho() {

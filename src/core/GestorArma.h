@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/GestorArmaLink.h"
+#include "core/ShotgunRewardLink.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
@@ -21,7 +22,7 @@ class InteractablePickupScript;
 // assembled shotgun in the player's hand; shooting and reloading play its
 // clips and sounds. The trigger, the cartridges and the shoot and reload
 // buttons belong to the HUD's TouchActions.
-class GestorArma : public dusk::Component, public GestorArmaLink {
+class GestorArma : public dusk::Component, public GestorArmaLink, public ShotgunRewardLink {
     DUSK_COMPONENT(GestorArma)
 public:
     static constexpr int kParts = 3;
@@ -34,7 +35,9 @@ public:
     void awake() override;
     void start() override;
 
-    void GetTrozo();
+    void GetTrozo() override;
+    // The reload reward, granted through the HUD's buttons.
+    void ReloadVideo() override;
     void EquipaMe();
     void Shooting();
     void Reloading();

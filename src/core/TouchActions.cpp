@@ -8,7 +8,6 @@
 #include "core/GestorArma.h"
 #include "core/GestorVentanaLink.h"
 #include "core/InputManager.h"
-#include "core/InstanceADSLink.h"
 #include "game/GameGestor.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/base/Log.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rewards/InstanceADS.h"
 
 using veldrift::InteractionManagerScript;
 
@@ -167,9 +167,7 @@ void TouchActions::shake() {
 
 void TouchActions::Reload() {
     dusk::Log::message("recargando");
-    // Rewards are granted at once; with no dispatcher in the scene this
-    // button grants its own.
-    if (!runtime().link<InstanceADSLink>().PideVideoRew(InstanceADSLink::kShotgunReload)) ReloadVideo();
+    if (InstanceADS* rewards = InstanceADS::Instance()) rewards->PideVideoRew(kReloadReward);
 }
 
 void TouchActions::ReloadVideo() {

@@ -32,6 +32,7 @@ public:
     static constexpr float kShakeAmount = 0.15f;
     static constexpr float kShakeSeconds = 0.025f;
     static constexpr int kEnemyLayer = 13;
+    static constexpr int kReloadReward = 5;  // the reward kind that ends in ReloadVideo
 
     static void describe(dusk::TypeBuilder<TouchActions>& t);
 

@@ -1,6 +1,7 @@
 // The game manager's message box, note reader, cutscenes, fades and pauses.
 
 #include "core/CamController.h"
+#include "core/RateCodeLink.h"
 #include "game/GameGestor.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/base/Log.h"
@@ -184,3 +185,5 @@ void GameGestor::QuitaVideos() {
 }
 
 void GameGestor::ToMenu() { runtime().loadScene("MainMenu"); }
+
+void GameGestor::Rateanos() { runtime().link<RateCodeLink>().Rateanos(); }

@@ -48,6 +48,10 @@ void weaponPart(Journal& journal, int count) {
     if (journal.recording()) journal.record("weapon_part", {{"count", count}});
 }
 
+void menu(Journal& journal, std::string_view name, bool open) {
+    if (journal.recording()) journal.record("menu", {{"name", name}, {"open", open}});
+}
+
 void itemUsed(Journal& journal, std::string_view item, std::string_view target) {
     if (journal.recording()) journal.record("item_used", {{"item", item}, {"target", target}});
 }

@@ -35,6 +35,10 @@ enum class Picture {
     ReloadNeeded,       // reload with a mark: out of cartridges
     Notes,
     Hint,               // the hint window's button: a question mark
+    Key,
+    Bottle,
+    Note,
+    Eye,
     Count
 };
 
@@ -49,6 +53,7 @@ struct EnumTraits<ui::Picture> {
         "None",   "Reticle", "ReticleActive", "ReticleUnavailable", "Hand",  "Bag",
         "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight",          "Circle", "Ring",
         "Panel",  "Check",   "Cross",         "Menu",               "Flashlight", "Crouch",
-        "BatteryEmpty", "Gun", "Reload", "ReloadNeeded", "Notes", "Hint"};
+        "BatteryEmpty", "Gun", "Reload", "ReloadNeeded", "Notes", "Hint",
+        "Key",    "Bottle",  "Note",          "Eye"};
 };
 } // namespace dusk
