@@ -66,7 +66,7 @@ Game::Game(const Options& options) {
 
 void Game::startRendering(const std::filesystem::path& content) {
     try {
-        materials_.load(content / "render" / "materials.json");
+        materials_.load(content / "render" / "materials.json", content);
     } catch (const dusk::LoadError& e) {
         dusk::Log::error(e.what());
     }
