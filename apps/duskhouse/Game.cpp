@@ -3,6 +3,7 @@
 #include "ai/AiComponents.h"
 #include "ai/CreatureKinds.h"
 #include "core/CoreComponents.h"
+#include "core/KitComponents.h"
 #include "game/GameComponents.h"
 #include "interaction/InteractionComponents.h"
 #include "platform/nav/NavComponents.h"
@@ -34,6 +35,7 @@ Game::Game(const Options& options) {
     registerUiComponents(registry_);
     registerNavComponents(registry_);
     registerAiComponents(registry_);
+    registerKitComponents(registry_);
     registerPuzzleComponents(registry_);
     registerRewardComponents(registry_);
     dusk::registerAudioComponents(registry_);

@@ -11,6 +11,7 @@
 #include "core/CamController.h"
 #include "core/ControlPlayer.h"
 #include "core/GameGestorLink.h"
+#include "core/GestorArmaLink.h"
 #include "core/VelCore.h"
 #include "core/Salud.h"
 #include "core/VeliPlayer.h"
@@ -331,6 +332,7 @@ void StateController::DaleKill() {
     if (animCtrl) animCtrl->JumpSCare();
     if (mJump) mJump->Jumpscare1();
     aiActive = false;
+    runtime().link<GestorArmaLink>().DropArma();
 }
 
 void StateController::Reactiva() {

@@ -8,6 +8,8 @@ class GestorVentanaLink {
 public:
     virtual ~GestorVentanaLink() = default;
 
+    // The kitchen window was shot.
     virtual void DisparoCocina() {}
+    // The basement window was shot.
     virtual void DispSotano() {}
 };

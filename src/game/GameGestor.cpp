@@ -1,5 +1,6 @@
 #include "game/GameGestor.h"
 
+#include "core/BaseFlashLight.h"
 #include "core/CamController.h"
 #include "core/ControlPlayer.h"
 #include "core/GestorIALink.h"
@@ -7,6 +8,7 @@
 #include "core/VelCore.h"
 #include "game/SoundManager.h"
 #include "interaction/AnimaSalto.h"
+#include "interaction/BaseTouchActions.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/base/Localization.h"
 #include "platform/base/Log.h"
@@ -92,6 +94,7 @@ void GameGestor::start() {
     setFog(dificil == 3);
     suenaGamePlay = false;
     if (myMenu) show(myMenu->btnVideo, true);
+    if (auto* touch = myHUD != nullptr ? myHUD->getComponent<BaseTouchActions>() : nullptr) show(touch->btnVideo, true);
     // The house set-up starts the first day after its intro; a scene without
     // one starts it now.
     if (runtime().findComponent<GestorMapa>() == nullptr) Comenzamos();
@@ -172,6 +175,9 @@ void GameGestor::AfterInicio() {
 }
 
 void GameGestor::Muerto() {
+    if (CamController* cam = CamController::Instance()) {
+        if (auto* light = cam->getComponent<BaseFlashLight>()) light->ApagaMuerto();
+    }
     dusk::events::playerDied(runtime().journal(), partida);
     if (!usadoContinue && partida <= kLastDay) {
         if (partida == kContinueDay) {

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace dusk {
+class SceneObject;
+}
 
 // The HUD's touch action buttons (TouchActions, on the HUD's object) as the
-// HUD and the interaction manager see them.
+// HUD, the interaction manager and the game manager see them.
 class BaseTouchActions : public dusk::Component {
     DUSK_COMPONENT(BaseTouchActions)
 public:
@@ -12,4 +17,7 @@ public:
     // Shows (`estado` true) or hides the drop, use and crouch buttons: hidden
     // while the player sits in a dock.
     virtual void Sentados(bool estado) = 0;
+
+    // The hint-window button, shown by the game manager when the game starts.
+    dusk::Ref<dusk::SceneObject> btnVideo;
 };

@@ -30,6 +30,7 @@ struct FlashLightProbe : BaseFlashLight {
     DUSK_COMPONENT_OF(FlashLightProbe, BaseFlashLight)
     static void describe(dusk::TypeBuilder<FlashLightProbe>&) {}
     void Escondido(bool hidden) override { calls.push_back(hidden); }
+    void ApagaMuerto() override {}
     std::vector<bool> calls;
 };
 

@@ -81,8 +81,8 @@ TEST(PlayScriptTest, WalkToTakesThePlayerIntoAnotherRoomAndRefusesAPointOffTheFl
 TEST(PlayScriptTest, ATapInCanvasUnitsPressesTheHudButtonThere) {
     PlayedGame played("play-tap");
     int clicks = 0;
-    // The crouch button sits 84 units in from the right and 86 up from the bottom.
-    const int status = played.play(PlayScript::parse(R"([{"until": {"event": "day_started"}, "timeout": 10}, {"tap": [1196, 86]}, {"wait": 0.1},
+    // The crouch button sits 344 units in from the right and 86 up from the bottom.
+    const int status = played.play(PlayScript::parse(R"([{"until": {"event": "day_started"}, "timeout": 10}, {"tap": [936, 86]}, {"wait": 0.1},
                                                          {"tap": [640, 360]}, {"wait": 0.1}])", "t"),
                                    [&] {
                                        dusk::Transform* crouch =

@@ -1,6 +1,7 @@
 #include "HudTestBase.h"
 
 #include "core/CoreComponents.h"
+#include "core/KitComponents.h"
 #include "interaction/BaseTouchActions.h"
 #include "interaction/InteractionComponents.h"
 #include "interaction/InteractionManagerScript.h"
@@ -187,6 +188,7 @@ class GameHudTemplateTest : public HudTest {
 protected:
     GameHudTemplateTest() {
         registerCoreComponents(registry);
+        registerKitComponents(registry);
         registerInteractionComponents(registry);
         dusk::registerPhysicsComponents(registry);
         dusk::registerRenderComponents(registry);
@@ -212,7 +214,7 @@ TEST_F(GameHudTemplateTest, TheGamesHudHasEveryPartTheHudLooksFor) {
     }
     ASSERT_TRUE(hud->crouch);
     EXPECT_EQ(hud->crouch->object().name(), "Crouch"); // the player controller finds it by name
-    EXPECT_NE(hud->transform().find("Safe/Buttons/FlashDisc/Flashlight"), nullptr);
+    EXPECT_NE(hud->transform().find("Safe/Buttons/FlashlightDisc/Flashlight"), nullptr);
     ASSERT_TRUE(hud->FillQuest);
     EXPECT_FALSE(hud->FillQuest->object().activeSelf()); // shown by the puzzles that fill it
     EXPECT_FALSE(hud->getComponent<dusk::ui::Canvas>()->enabled());

@@ -395,6 +395,92 @@ pieces += [
 ]
 
 
+# ---------------------------------------------------------------- the player's kit
+def collectable(name, at, term, calls, children, rotation=None, size=(0.2, 0.12, 0.2)):
+    """Something the player takes once: its activation calls the kit and takes it out of the house."""
+    def call(target, component, operation):
+        return {"target": target, "component": component, "operation": operation}
+    o = {"name": name, "layer": "Mecanismos", "position": [r(c) for c in at],
+         "components": [
+             {"type": "BoxCollider", "fields": {"size": [r(c) for c in size]}},
+             {"type": "VelInteraccionActivar", "fields": {
+                 "interactionString": term, "eventFireType": "ONCE", "interactionDistance": 2.2,
+                 "ActivationEvent": [call(*c) for c in calls] + [call(".", "OcultaObjeto", "Oculta")]}},
+             {"type": "OcultaObjeto"}],
+         "children": children}
+    if rotation:
+        o["rotation"] = rotation
+    return o
+
+
+def battery(name, at):
+    return collectable(name, at, "batteryTxt", [("/MainCamera", "FlashLight", "PickBatery")], [
+        shape("Cell", (0, 0, 0), "Cylinder", (0.035, 0.1, 0), "Metal", "Mecanismos"),
+        shape("Cap", (0, 0.055, 0), "Cylinder", (0.015, 0.012, 0), "Brass", "Mecanismos"),
+    ], [0, 0, 90], (0.12, 0.06, 0.06))
+
+
+def shotgun_part(name, at, term, pieces, rotation=None):
+    return collectable(name, at, term, [("/GameGestor", "GestorArma", "GetTrozo")], pieces, rotation, (0.7, 0.12, 0.25))
+
+
+def ammo(name, at):
+    return collectable(name, at, "ammoTxt", [("/GameGestor", "GestorArma", "CogoCartucho")], [
+        solid("Box", (0, 0, 0), (0.16, 0.08, 0.1), "RugRed", "Mecanismos", collider=False),
+        shape("ShellA", (-0.04, 0.06, 0), "Cylinder", (0.022, 0.05, 0), "Brass", "Mecanismos"),
+        shape("ShellB", (0.02, 0.06, 0), "Cylinder", (0.022, 0.05, 0), "Brass", "Mecanismos"),
+    ], None, (0.2, 0.14, 0.14))
+
+
+def shotgun_body(layer):
+    """The shotgun's pieces along +z (the muzzle forward), as one Body for its clips to move."""
+    return {"name": "Body", "children": [
+        shape("Barrel", (0, 0.0, 0.22), "Cylinder", (0.028, 0.62, 0), "Metal", layer, [90, 0, 0]),
+        shape("Tube", (0, -0.035, 0.2), "Cylinder", (0.022, 0.5, 0), "Metal", layer, [90, 0, 0]),
+        solid("Pump", (0, -0.035, 0.2), (0.05, 0.05, 0.16), "DarkWood", layer, collider=False),
+        solid("Receiver", (0, -0.01, -0.12), (0.055, 0.08, 0.16), "Metal", layer, collider=False),
+        solid("Stock", (0, -0.06, -0.33), (0.05, 0.1, 0.28), "OldWood", layer, rotation=[-12, 0, 0], collider=False),
+        shape("Muzzle", (0, 0.0, 0.56), "Sphere", (0.09, 0, 0), "Flame", layer, None),
+    ]}
+
+
+muzzle_off = shotgun_body("PickupObjects")
+muzzle_off["children"][-1]["scale"] = [0, 0, 0]
+pieces += [
+    collectable("FlashlightItem", (-0.9, G + 0.86, 4.5), "flashlightTxt", [("/MainCamera", "FlashLight", "CogeFlashLight")], [
+        shape("Tube", (0, 0, 0), "Cylinder", (0.045, 0.2, 0), "Metal", "Mecanismos", [0, 0, 90]),
+        shape("Head", (0.12, 0, 0), "Cylinder", (0.07, 0.06, 0), "Metal", "Mecanismos", [0, 0, 90]),
+        shape("Lens", (0.155, 0, 0), "Cylinder", (0.055, 0.01, 0), "Bulb", "Mecanismos", [0, 0, 90]),
+    ], [0, 30, 0], (0.32, 0.1, 0.1)),
+    battery("BatteryDesk", (-5.1, G + 0.97, 1.5)),
+    battery("BatteryKitchen", (4.2, G + 0.975, 9.55)),
+    shotgun_part("ShotgunBarrel", (-3.0, G + 0.8, 3.9), "weaBarrelTxt", [
+        shape("Barrel", (0, 0, 0), "Cylinder", (0.028, 0.62, 0), "Metal", "Mecanismos", [0, 0, 90]),
+        shape("Tube", (0, -0.035, 0), "Cylinder", (0.022, 0.5, 0), "Metal", "Mecanismos", [0, 0, 90]),
+    ]),
+    shotgun_part("ShotgunStock", (3.85, G + 0.5, 0.62), "weaStockTxt", [
+        solid("Stock", (0, 0, 0), (0.3, 0.1, 0.05), "OldWood", "Mecanismos", collider=False),
+        solid("Grip", (0.17, 0.02, 0), (0.08, 0.06, 0.045), "DarkWood", "Mecanismos", collider=False),
+    ]),
+    shotgun_part("ShotgunPump", (3.55, G + 0.8, 6.85), "weaPumpTxt", [
+        solid("Receiver", (0, 0, 0), (0.16, 0.08, 0.055), "Metal", "Mecanismos", collider=False),
+        solid("Pump", (0.14, -0.01, 0), (0.16, 0.05, 0.05), "DarkWood", "Mecanismos", collider=False),
+    ]),
+    ammo("AmmoHall", (-0.9, G + 0.84, 3.92)),
+    ammo("AmmoCellar", (4.0, BASE + 0.94, 2.5)),
+    # The assembled shotgun waits out of the house until the third part puts it in the hand.
+    {"name": "Shotgun", "active": False, "layer": "PickupObjects", "position": [0, -10, 0],
+     "components": [
+         {"type": "BoxCollider", "fields": {"size": [0.08, 0.14, 0.9]}},
+         {"type": "Rigidbody", "fields": {"isKinematic": True}},
+         {"type": "InteractablePickupScript", "fields": {
+             "interactionString": "shotgunTxt", "interactionDistance": 2.2, "esKinematic": True,
+             "pickupPositionOffset": [0, 0, 0], "pickupRotationOffset": [0, -4, 0]}},
+         {"type": "AnimationPlayer", "fields": {"clips": "anim/shotgun.clips.json"}}],
+     # Held a little up and in from the hand point, clear of the HUD's buttons.
+     "children": [{"name": "Hold", "position": [-0.12, 0.1, 0.02], "children": [muzzle_off]}]},
+]
+
 # ---------------------------------------------------------------- puzzles
 # The puzzle objects, in a template of their own ("Puzzles").
 P = "/Puzzles"

@@ -39,6 +39,16 @@ void playerHidden(Journal& journal, bool hidden) {
     if (journal.recording()) journal.record("player_hidden", {{"hidden", hidden}});
 }
 
+void flashlight(Journal& journal, bool on) {
+    if (journal.recording()) journal.record("flashlight", {{"on", on}});
+}
+
+void shot(Journal& journal, std::string_view hit) { record(journal, "shot", "hit", hit); }
+
+void weaponPart(Journal& journal, int count) {
+    if (journal.recording()) journal.record("weapon_part", {{"count", count}});
+}
+
 void menu(Journal& journal, std::string_view name, bool open) {
     if (journal.recording()) journal.record("menu", {{"name", name}, {"open", open}});
 }

@@ -45,6 +45,12 @@ void sceneLoading(Journal& journal, std::string_view scene, int percent);
 void door(Journal& journal, std::string_view name, bool open);
 // The player jumped out through a window ("vtnCocina", "vtnSotano").
 void windowEscape(Journal& journal, std::string_view window);
+// The flashlight went on (true) or off (false).
+void flashlight(Journal& journal, bool on);
+// The shotgun fired; `hit` names the object the shot hit ("" for nothing).
+void shot(Journal& journal, std::string_view hit);
+// A shotgun part was collected: this many so far.
+void weaponPart(Journal& journal, int count);
 // A puzzle of the house was solved (the code lock, the computer, the tap door...).
 void puzzleSolved(Journal& journal, std::string_view name);
 // A picture download ended: ok, or the reason it failed ("" when ok).

@@ -55,6 +55,25 @@ float bag(vec2 p) {
     return std::min(cut(std::min(body, handle), seam), clasp);
 }
 
+float battery(vec2 p) {
+    const float shell = std::max(box(p, {-0.06f, 0.0f}, {0.62f, 0.34f}, 0.08f), -box(p, {-0.06f, 0.0f}, {0.5f, 0.22f}, 0.04f));
+    return std::min(shell, box(p, {0.64f, 0.0f}, {0.08f, 0.14f}, 0.03f));
+}
+
+float gun(vec2 p) {
+    float barrel = box(p, {0.18f, 0.2f}, {0.66f, 0.09f}, 0.04f);
+    float pump = box(p, {0.3f, 0.02f}, {0.22f, 0.08f}, 0.04f);
+    float stock = segment(p, {-0.45f, 0.16f}, {-0.8f, -0.42f}, 0.3f);
+    float grip = segment(p, {-0.3f, 0.1f}, {-0.38f, -0.2f}, 0.16f);
+    return std::min(std::min(barrel, pump), std::min(stock, grip));
+}
+
+float reload(vec2 p) {
+    float arc = std::max(ring(p, {0.0f, 0.0f}, 0.56f, 0.16f), -std::max(-p.x, p.y));
+    float head = triangle(p, {0.34f, 0.02f}, {0.8f, 0.02f}, {0.57f, 0.36f});
+    return std::min(arc, head);
+}
+
 float key(vec2 p) {
     float bow = ring(p, {-0.45f, 0.0f}, 0.3f, 0.16f);
     float shaft = segment(p, {-0.15f, 0.0f}, {0.78f, 0.0f}, 0.14f);
@@ -125,6 +144,21 @@ float distance(Picture picture, vec2 p) {
         return std::min(std::min(segment(p, {-0.5f, 0.55f}, {0.0f, 0.1f}, 0.18f),
                                  segment(p, {0.0f, 0.1f}, {0.5f, 0.55f}, 0.18f)),
                         segment(p, {-0.62f, -0.45f}, {0.62f, -0.45f}, 0.18f));
+    case Picture::BatteryEmpty:
+        return std::min(battery(p), segment(p, {-0.7f, -0.6f}, {0.7f, 0.6f}, 0.14f));
+    case Picture::Gun: return gun(p);
+    case Picture::Reload: return reload(p);
+    case Picture::ReloadNeeded: return std::min(cut(reload(p), circle(p, {0.0f, 0.0f}, 0.3f)), circle(p, {0.0f, 0.0f}, 0.18f));
+    case Picture::Notes: {
+        float page = cut(box(p, {0.0f, 0.0f}, {0.55f, 0.72f}, 0.08f), box(p, {0.0f, 0.0f}, {0.43f, 0.6f}, 0.04f));
+        for (float y : {0.3f, 0.0f, -0.3f}) page = std::min(page, segment(p, {-0.28f, y}, {0.28f, y}, 0.1f));
+        return page;
+    }
+    case Picture::Hint: {
+        float hook = std::max(ring(p, {0.0f, 0.28f}, 0.34f, 0.17f), -std::max(-p.x, p.y - 0.28f));
+        float stem = segment(p, {0.0f, -0.06f}, {0.0f, -0.28f}, 0.17f);
+        return std::min(std::min(hook, stem), circle(p, {0.0f, -0.62f}, 0.11f));
+    }
     case Picture::Key: return key(p);
     case Picture::Bottle: return bottle(p);
     case Picture::Note: return note(p);

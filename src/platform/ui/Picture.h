@@ -29,6 +29,12 @@ enum class Picture {
     Menu,
     Flashlight,
     Crouch,
+    BatteryEmpty,       // the flashlight button with no batteries left
+    Gun,                // the shotgun's fire button
+    Reload,
+    ReloadNeeded,       // reload with a mark: out of cartridges
+    Notes,
+    Hint,               // the hint window's button: a question mark
     Key,
     Bottle,
     Note,
@@ -47,6 +53,7 @@ struct EnumTraits<ui::Picture> {
         "None",   "Reticle", "ReticleActive", "ReticleUnavailable", "Hand",  "Bag",
         "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight",          "Circle", "Ring",
         "Panel",  "Check",   "Cross",         "Menu",               "Flashlight", "Crouch",
+        "BatteryEmpty", "Gun", "Reload", "ReloadNeeded", "Notes", "Hint",
         "Key",    "Bottle",  "Note",          "Eye"};
 };
 } // namespace dusk
