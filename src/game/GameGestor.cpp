@@ -3,8 +3,9 @@
 #include "core/CamController.h"
 #include "core/ControlPlayer.h"
 #include "core/GestorIALink.h"
-#include "core/GestorMapa.h"
 #include "core/VelCore.h"
+#include "game/GestorCasa.h"
+#include "game/GestorCutScn.h"
 #include "game/SoundManager.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/base/Localization.h"
@@ -29,6 +30,8 @@ void GameGestor::describe(dusk::TypeBuilder<GameGestor>& t) {
     t.field("timeFade", &GameGestor::timeFade)
         .field("mostrarCursor", &GameGestor::mostrarCursor)
         .field("queMapa", &GameGestor::queMapa)
+        .field("cutScMapa", &GameGestor::cutScMapa)
+        .field("mGesCasa", &GameGestor::mGesCasa)
         .field("collecDemon", &GameGestor::collecDemon)
         .field("reset", &GameGestor::reset)
         .field("cvPistas", &GameGestor::cvPistas)
@@ -87,9 +90,6 @@ void GameGestor::start() {
     setFog(dificil == 3);
     suenaGamePlay = false;
     if (myMenu) show(myMenu->btnVideo, true);
-    // The house set-up starts the first day after its intro; a scene without
-    // one starts it now.
-    if (runtime().findComponent<GestorMapa>() == nullptr) Comenzamos();
 }
 
 void GameGestor::CogeReferences() {
@@ -154,6 +154,7 @@ void GameGestor::AfterInicio() {
     if (interaction) interaction->EndCutscene(true);
     startRoutine("QuitaTexto", QuitaTexto());
     if (dificil == 3) setFog(true);
+    if (cutScMapa) cutScMapa->cutsceneHasPlayed = false;
     CVControlMenu(true);
     if (CVMenu) CVMenu->setEnabled(true);
     dusk::events::dayStarted(runtime().journal(), partida, dificil);
@@ -191,19 +192,15 @@ void GameGestor::ContinuaVida() {
 
 void GameGestor::NoQuiereVideo() {
     if (myMenu) show(myMenu->wdContinue, false);
-    // Above the second level the game-over cinematic leads to the hard ending.
-    dusk::events::gameOver(runtime().journal(), dificil > 1 ? "hard" : "gameover");
-    // The game-over cinematic plays here and calls the end screens; until
-    // the house has one, the end screen comes at once.
-    GameOver();
-    ActGameOver();
+    if (mGesCasa) mGesCasa->GameOver();
 }
 
 void GameGestor::FinJuego() {
     if (InteractionManagerScript* interaction = InteractionManagerScript::Instance()) interaction->BeginCutscene(false);
     setCanLook(false);
-    const bool good = !finalMalo && dificil != 0;
-    dusk::events::gameOver(runtime().journal(), good ? "good" : "bad");
+    if (!mGesCasa) return;
+    if (!finalMalo && dificil != 0) mGesCasa->FinBueno();
+    else mGesCasa->FinMalo();
 }
 
 // ----------------------------------------------------------- the end screens
@@ -230,9 +227,9 @@ void GameGestor::ActGameOver() {
     ActGameOverHard();
 }
 
-// The special hard ending is the house's cinematic; without one the end
-// screen stays up.
-void GameGestor::EspecialFin() { dusk::Log::message("GameGestor:: the hard ending has no cinematic in this house"); }
+void GameGestor::EspecialFin() {
+    if (mGesCasa) mGesCasa->CineEspecialHard();
+}
 
 void GameGestor::ActGameOverHard() {
     FadeNegro();
@@ -251,6 +248,7 @@ void GameGestor::HaceRuido() {
     secuRestart = true;
     porRuido = true;
     IniciCutScn();
+    if (cutScMapa && cutScMapa->puntoPadres) cutScMapa->CutsceneRuidoso(*cutScMapa->puntoPadres);
     SacaTexto("casa2");
     startRoutine("RestarThus", RestarThus());
 }

@@ -8,6 +8,8 @@
 #include "platform/scene/Routine.h"
 #include "platform/scene/Singleton.h"
 
+class GestorCasa;
+class GestorCutScn;
 class MenuHUD;
 
 namespace dusk {
@@ -60,7 +62,7 @@ public:
     void NoQuiereVideo();
     void SiQuiereVideo();
     void SigueVideo();
-    void FinJuego();
+    void FinJuego() override;
     // The end screens, for the end cinematics' events.
     void GameOver();
     void ActGameOver();
@@ -111,6 +113,8 @@ public:
     bool enCinematica = false;
     bool mostrarCursor = true;
     std::string queMapa;
+    dusk::Ref<GestorCutScn> cutScMapa;
+    dusk::Ref<GestorCasa> mGesCasa;
     dusk::Ref<dusk::SceneObject> collecDemon;
     bool reset = false;
     int notas = 0;

@@ -2,6 +2,7 @@
 
 #include "core/CamController.h"
 #include "game/GameGestor.h"
+#include "game/GestorCutScn.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
@@ -99,6 +100,7 @@ void GameGestor::IniciCutScn() {
 
 void GameGestor::FinCutScene() {
     if (CVControles) CVControles->setEnabled(true);
+    if (cutScMapa) cutScMapa->cutsceneHasPlayed = false;
     if (InteractionManagerScript* interaction = InteractionManagerScript::Instance()) interaction->EndCutscene(false);
     setCanLook(!(queMapa == "Casa" && porRuido));
 }

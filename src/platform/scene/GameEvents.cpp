@@ -42,4 +42,16 @@ void itemUsed(Journal& journal, std::string_view item, std::string_view target) 
     if (journal.recording()) journal.record("item_used", {{"item", item}, {"target", target}});
 }
 
+void placed(Journal& journal, std::string_view item, std::string_view spot) {
+    if (journal.recording()) journal.record("placed", {{"item", item}, {"spot", spot}});
+}
+
+void cinematic(Journal& journal, std::string_view name, std::string_view phase) {
+    if (journal.recording()) journal.record("cinematic", {{"name", name}, {"phase", phase}});
+}
+
+void demonCollected(Journal& journal, int count) {
+    if (journal.recording()) journal.record("demon_collected", {{"count", count}});
+}
+
 } // namespace dusk::events

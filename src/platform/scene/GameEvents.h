@@ -35,5 +35,11 @@ void gameOver(Journal& journal, std::string_view ending);
 void creatureHeard(Journal& journal, float x, float y, float z);
 // The player went into hiding (true) or came out (false).
 void playerHidden(Journal& journal, bool hidden);
+// A key item was put on one of its candidate spots as the house set itself up.
+void placed(Journal& journal, std::string_view item, std::string_view spot);
+// A cinematic started ("start"), was skipped ("skip") or played to its end ("end").
+void cinematic(Journal& journal, std::string_view name, std::string_view phase);
+// A demon figure was picked up; `count` figures so far.
+void demonCollected(Journal& journal, int count);
 
 } // namespace dusk::events

@@ -11,6 +11,7 @@ struct Application {
     bool cursorVisible = false;
     int targetFrameRate = 60;   // 0 or less: as fast as the display allows
     bool screenSleepAllowed = false;
+    int captureFrameRate = 0;   // frames a second a frame capture records at (0: as played)
     bool quitRequested = false;
 
     void quit() { quitRequested = true; }
