@@ -21,6 +21,7 @@
 #include "platform/scene/SceneLoadOperation.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/UiComponents.h"
+#include "puzzles/PuzzleComponents.h"
 #include "platform/ui/UiEventSystem.h"
 #include "ui/HudComponents.h"
 
@@ -32,6 +33,7 @@ Game::Game(const Options& options) {
     registerUiComponents(registry_);
     registerNavComponents(registry_);
     registerAiComponents(registry_);
+    registerPuzzleComponents(registry_);
     dusk::registerAudioComponents(registry_);
     dusk::registerAnimComponents(registry_);
     dusk::registerRenderComponents(registry_);

@@ -5,7 +5,9 @@
 #include "platform/base/Log.h"
 #include "platform/render/ImageFile.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/base/SettingsStore.h"
 #include "platform/window/Application.h"
+#include "platform/window/ControlBindings.h"
 
 #include <chrono>
 #include <ctime>
@@ -45,6 +47,20 @@ GameWindow::GameWindow(Game& game, std::unique_ptr<dusk::Window> window, std::un
     runtime.addSystem(render_.get());
     startUi();
     applyApplicationState();
+    optionsWatch_.start(runtime, [this](const AccessOptions& options) { uiPainter_->setTextScale(options.textScale()); });
+    watchBindings();
+}
+
+void GameWindow::watchBindings() {
+    dusk::SettingsStore* settings = game_.runtime().settings();
+    if (settings == nullptr) return;
+    mapper_.setBindings(dusk::ControlBindings::load(*settings).inputBindings());
+    // Only a change of the bindings themselves: taking new ones lets go of every held control.
+    bindingsListener_ = settings->addChangeListener([this, settings](std::string_view key) {
+        if (key.empty() || key.starts_with("binding.")) {
+            mapper_.setBindings(dusk::ControlBindings::load(*settings).inputBindings());
+        }
+    });
 }
 
 void GameWindow::startUi() {
@@ -64,6 +80,7 @@ bool GameWindow::uiTakes(glm::vec2 screenPx) {
 
 GameWindow::~GameWindow() {
     dusk::Runtime& runtime = game_.runtime();
+    if (bindingsListener_ != 0 && runtime.settings() != nullptr) runtime.settings()->removeChangeListener(bindingsListener_);
     game_.stopUi();
     runtime.removeSystem(render_.get());
     runtime.removeSystem(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/OptionsWatch.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Ref.h"
@@ -53,6 +54,7 @@ public:
     dusk::RenderSystem& renderSystem() { return *render_; }
 
 private:
+    void watchBindings();
     GameWindow(Game& game, std::unique_ptr<dusk::Window> window, std::unique_ptr<dusk::Renderer> renderer);
     void windowKey(const dusk::InputEvent& e);
     void applyApplicationState();
@@ -68,6 +70,8 @@ private:
     dusk::ui::UiEventSystem* ui_ = nullptr;  // the game's, started by this window
     dusk::ui::PictureAtlas pictures_;
     std::unique_ptr<dusk::ui::CanvasPainter> uiPainter_;
+    OptionsWatch optionsWatch_;
+    int bindingsListener_ = 0; // the player's text size (and what else the window shows)
     dusk::FrameLimiter limiter_;
     std::vector<dusk::InputEvent> events_;
     dusk::Ref<DraggingZone> lookSurface_;

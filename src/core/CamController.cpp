@@ -5,6 +5,7 @@
 #include "core/InputManager.h"
 #include "core/StickLook.h"
 #include "core/VeliPlayer.h"
+#include "platform/ui/PointerHandler.h"
 #include "platform/base/Log.h"
 #include "platform/base/MathUtil.h"
 #include "platform/base/SettingsStore.h"
@@ -55,7 +56,19 @@ void CamController::awake() {
     if (sensivityValue < kMinimumSensitivity) sensivityValue = kDefaultSensitivity;
     camTransform = &transform();
     Shake = getComponent<dusk::CameraShake>();
-    if (mCamera) mCamera->fieldOfView = kFieldOfView;
+    if (mCamera) mCamera->fieldOfView = fieldOfView_;
+    optionsWatch_.start(runtime(), [this](const AccessOptions& options) { applyOptions(options); });
+}
+
+void CamController::applyOptions(const AccessOptions& options) {
+    invertY_ = options.invertY;
+    stickScale_ = options.stickSensitivity;
+    touchScale_ = options.touchSensitivity;
+    const bool zoomed = mCamera && mCamera->fieldOfView != fieldOfView_;
+    fieldOfView_ = options.fieldOfView;
+    if (mCamera && !zoomed) mCamera->fieldOfView = fieldOfView_;
+    shakeAllowed_ = options.cameraShake;
+    if (!shakeAllowed_) setShake(false);
 }
 
 void CamController::Inicializa() {
@@ -93,21 +106,24 @@ void CamController::UpdateCameraToCurrentRotation() {
     desiredY = CheckAngle(angles.x);
 }
 
-void CamController::OnStartOrbit(const dusk::ui::PointerEvent&) { draging = true; }
+void CamController::OnStartOrbit(const dusk::ui::PointerEvent& data) {
+    draging = true;
+    touchDrag_ = data.pointerId >= 0;
+}
 
 void CamController::turnBy(glm::vec2 turn) {
     desiredX += turn.x;
-    desiredY = std::clamp(desiredY - turn.y, -kPitchLimit, kPitchLimit);
+    desiredY = std::clamp(desiredY - (invertY_ ? -turn.y : turn.y), -kPitchLimit, kPitchLimit);
 }
 
 void CamController::DoOrbit(const glm::vec2& delta) {
-    if (draging) turnBy(delta * (sensivityValue / kDragPixelsPerDegree));
+    if (draging) turnBy(delta * (sensivityValue / kDragPixelsPerDegree * (touchDrag_ ? touchScale_ : 1.0f)));
 }
 
 void CamController::stickLook() {
     const InputManager* input = InputManager::Instance();
     if (input == nullptr) return;
-    turnBy(StickLook::rate(input->GamepadLook()) * (sensivityValue / kDefaultSensitivity * frameTime()));
+    turnBy(StickLook::rate(input->GamepadLook()) * (stickScale_ * sensivityValue / kDefaultSensitivity * frameTime()));
 }
 
 void CamController::OnFinishOrbit(const glm::vec2&) { draging = false; }
@@ -150,7 +166,11 @@ void CamController::restart(std::string_view name, dusk::Routine routine) {
 }
 
 void CamController::setShake(bool on) {
-    if (Shake) Shake->setEnabled(on);
+    if (Shake) Shake->setEnabled(on && shakeAllowed_);
+}
+
+void CamController::shakeFor(float seconds) {
+    if (Shake && shakeAllowed_) Shake->shakeFor(seconds);
 }
 
 void CamController::setFalling(bool falling) {
@@ -160,9 +180,7 @@ void CamController::setFalling(bool falling) {
     }
 }
 
-void CamController::ShakeLol() {
-    if (Shake) Shake->shakeFor(kShortShake);
-}
+void CamController::ShakeLol() { shakeFor(kShortShake); }
 
 void CamController::TiemBla() { restart("DemoraDos", DemoraDos()); }
 
@@ -217,11 +235,11 @@ dusk::Routine CamController::Golpeado() {
     setShake(false);
     co_await dusk::WaitSeconds{1.05f};
     jumpscare = false;
-    if (mCamera) mCamera->fieldOfView = kFieldOfView;
+    if (mCamera) mCamera->fieldOfView = fieldOfView_;
 }
 
 dusk::Routine CamController::DemoraDos() {
-    if (Shake) Shake->shakeFor(kTrembleShake);
+    shakeFor(kTrembleShake);
     co_await dusk::WaitSeconds{0.2f};
     setShake(false);
     camTransform->setParent(nullptr, true);

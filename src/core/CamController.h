@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "core/OptionsWatch.h"
 #include "platform/render/CameraShake.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Routine.h"
@@ -102,9 +103,19 @@ private:
     // The look stick of the input manager, held over this frame.
     void stickLook();
     void setShake(bool on);
+    void shakeFor(float seconds);
+    void applyOptions(const AccessOptions& options);
     // Switches the camera between a loose falling body and a carried one.
     void setFalling(bool falling);
     float frameTime() const;
+
+    OptionsWatch optionsWatch_;
+    bool invertY_ = false;
+    float stickScale_ = 1.0f;
+    float touchScale_ = 1.0f;
+    float fieldOfView_ = kFieldOfView;
+    bool shakeAllowed_ = true;
+    bool touchDrag_ = false; // the drag under way is a finger's, not the mouse's
 };
 
 } // namespace veldrift

@@ -8,6 +8,7 @@
 #include "core/SmoothCurve.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/base/Log.h"
+#include "platform/base/SettingsStore.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -97,6 +98,7 @@ void ControlPlayer::awake() {
     crouchingHeight = standingHeight / characterCrouchDivisor;
     if (misOjos) cameraOffsetStanding = misOjos->localPosition();
     if (!CameraBobCurve.empty()) bobCurveTime = CameraBobCurve.back().x;
+    optionsWatch_.start(runtime(), [this](const AccessOptions& options) { applyOptions(options); });
     dusk::EngineInput& input = runtime().input();
     axisHorizontal_ = input.axisId("Horizontal");
     axisVertical_ = input.axisId("Vertical");
@@ -199,6 +201,13 @@ void ControlPlayer::noteGroundContact() {
     m_PreviouslyGrounded = grounded;
 }
 
+void ControlPlayer::applyOptions(const AccessOptions& options) {
+    const dusk::SettingsStore* settings = runtime().settings();
+    crouchToggleChoice_.reset();
+    if (settings != nullptr && settings->hasKey(AccessOptions::kCrouchToggle)) crouchToggleChoice_ = options.crouchToggle;
+    headBob_ = options.headBob;
+}
+
 void ControlPlayer::decideCrouch() {
     if (!crouchEnabled) {
         isCrouching = false;
@@ -206,7 +215,7 @@ void ControlPlayer::decideCrouch() {
     }
     const InputManager* input = InputManager::Instance();
     if (!movementEnabled || input == nullptr) return;
-    if (!crouchAsToggle) {
+    if (!crouchToggleChoice_.value_or(crouchAsToggle)) {
         if (input->GetButton(InputManager::INPUT_CROUCH)) {
             isCrouching = true;
         } else if (isCrouching && hasHeadroom()) {
@@ -333,8 +342,9 @@ void ControlPlayer::playFootStepAudio() {
 void ControlPlayer::updateCameraPosition(float speed) {
     const glm::vec3 velocity = m_CharacterController->velocity();
     if (glm::dot(velocity, velocity) <= 0.0f || !m_CharacterController->isGrounded() || !misOjos) return;
-    const float a = sampleSmoothCurve(CameraBobCurve, bobCycleX);
-    const float b = sampleSmoothCurve(CameraBobCurve, bobCycleY);
+    const float bob = headBob_ ? 1.0f : 0.0f;
+    const float a = bob * sampleSmoothCurve(CameraBobCurve, bobCycleX);
+    const float b = bob * sampleSmoothCurve(CameraBobCurve, bobCycleY);
     const float advance = runtime().time().deltaTime() * speed / stepInterval;
     bobCycleX += advance;
     bobCycleY += advance * 2.0f;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/OptionsWatch.h"
+
+#include <optional>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -129,6 +133,10 @@ public:
     static constexpr float kCrouchButtonDelay = 0.6f;
 
 private:
+    void applyOptions(const AccessOptions& options);
+    OptionsWatch optionsWatch_;
+    std::optional<bool> crouchToggleChoice_; // the player's, over the authored crouchAsToggle
+    bool headBob_ = true;
     void moveHeightToward(float target, float deltaTime);
     void holdDockedCrouch(float deltaTime);
     void carryDockMove(float deltaTime);

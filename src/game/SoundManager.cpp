@@ -26,6 +26,13 @@ void SoundManager::start() {
     const dusk::SettingsStore* settings = runtime().settings();
     Volume = settings != nullptr && settings->hasKey("volume") ? settings->getFloat("volume") : kDefaultVolume;
     if (dusk::AudioManager* manager = audio()) manager->setMasterVolume(Volume);
+    optionsWatch_.start(runtime(), [this](const AccessOptions& options) {
+        dusk::AudioManager* manager = audio();
+        if (manager == nullptr) return;
+        manager->setBusVolume(dusk::SoundBus::Music, options.musicVolume);
+        manager->setBusVolume(dusk::SoundBus::Effects, options.effectsVolume);
+        manager->setBusVolume(dusk::SoundBus::Interface, options.interfaceVolume);
+    });
 }
 
 dusk::Routine SoundManager::PuedoCambiarAudio() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/OptionsWatch.h"
+
 #include <string>
 
 #include "platform/scene/ComponentRegistry.h"
@@ -34,6 +36,7 @@ public:
     float Volume = kDefaultVolume;
 
 private:
+    OptionsWatch optionsWatch_;
     dusk::AudioManager* audio() const;
     void playMusic(const char* clip);
 };

@@ -435,8 +435,203 @@ def spot_group(name, spots):
 
 pieces.append({"name": "Spots", "children": [spot_group(n, s) for n, s in SPOTS.items()]})
 
+# ---------------------------------------------------------------- puzzles
+# The puzzle objects, in a template of their own ("Puzzles").
+P = "/Puzzles"
+
+
+def call(target, component, operation, argument=None):
+    c = {"target": target, "component": component, "operation": operation}
+    if argument is not None:
+        c["argument"] = argument
+    return c
+
+
+def activatable(text, event, fire="EVERYTIME", sound="", **fields):
+    f = {"interactionString": text, "toggleOnInteractionString": text, "eventFireType": fire,
+         "interactionDistance": 2.0, "ActivationEvent": event}
+    if sound:
+        f["abreSound"] = sound
+    f.update(fields)
+    return {"type": "VelInteraccionActivar", "fields": f}
+
+
+def bag_item(name, at, kind, size, material, item_type, text, item_name, rotation=None):
+    o = {"name": name, "layer": "PickupObjects", "position": [r(c) for c in at],
+         "components": [{"type": "MeshFilter", "fields": {"shape": kind, "size": list(size)}},
+                        {"type": "MeshRenderer", "fields": {"material": material}},
+                        {"type": "BoxCollider", "fields": {"size": [max(size[0], 0.06)] * 3}},
+                        {"type": "Rigidbody", "fields": {"isKinematic": True}},
+                        {"type": "InteractableInventoryItemScript", "fields": {
+                            "interactionString": text, "itemName": item_name, "inventoryItemType": item_type,
+                            "interactionDistance": 2.2, "esKinematic": True, "pickupSounds": "KeyPickup"}}]}
+    if rotation:
+        o["rotation"] = rotation
+    return o
+
+
+def altar_part(name, at, kind, size, material):
+    """An old part of the altar: a pickup whose put-back spot, made where it stands, is its place on the altar."""
+    return {"name": name, "layer": "PickupObjects", "position": [r(c) for c in at],
+            "components": [{"type": "MeshFilter", "fields": {"shape": kind, "size": list(size)}},
+                           {"type": "MeshRenderer", "fields": {"material": material}},
+                           {"type": "BoxCollider", "fields": {"size": [0.14, 0.2, 0.14]}},
+                           {"type": "Rigidbody", "fields": {"isKinematic": True}},
+                           {"type": "InteractablePickupScript", "fields": {
+                               "interactionString": "altarPartTxt", "putBackString": "altarPartPut",
+                               "autoGeneratePutBackObject": True, "esKinematic": True,
+                               "interactionDistance": 2.2, "pickupSounds": "Pickup", "putBackSounds": "PutBack",
+                               "OnPutBackEvent": [call(P + "/Altar", "GestorAltar", "item")]}}]}
+
+
+def sparkle(name, at):
+    return {"name": name, "position": [r(c) for c in at],
+            "components": [{"type": "ParticleSystem", "fields": {"settings": {
+                "rate": 6, "lifetime": 1.4, "speed": 0.1, "spread": 1, "emitRadius": 0.25, "startSize": 0.025,
+                "endSize": 0.004, "startColour": [0.9, 0.8, 0.5, 0.9], "endColour": [0.9, 0.6, 0.3, 0],
+                "maxParticles": 24}}}]}
+
+
+B = BASE
+altar_top = 0.92
+# On the easy levels the complete board and the three old parts standing on the altar are
+# delivered from the start: these four count them. They live under the board, which the hard
+# levels hide before anything starts.
+counted = {"name": "Counted", "children": [
+    {"name": f"Part{k}", "position": [0, -0.5, 0],
+     "components": [{"type": "BoxCollider", "fields": {"size": [0.05, 0.05, 0.05], "isTrigger": True}},
+                    {"type": "VelEventTrigger", "fields": {
+         "targetTag": "Nobody", "armOnStart": True,
+         "ArmEvent": [call(P + "/Altar", "GestorAltar", "item")]}}]} for k in range(4)]}
+puzzles = [
+    # The study: the code written on a brass plate on the south wall, and the strongbox it opens.
+    {"name": "CodePlate", "position": [-2.4, G + 1.5, -1.925], "rotation": [0, 180, 0], "children": [
+        solid("Plate", (0, 0, 0), (0.5, 0.22, 0.015), "Brass", "Walls", collider=False),
+        {"name": "Writing", "position": [0, -0.05, -0.012],
+         "components": [{"type": "WorldText", "fields": {"text": "0000", "size": 0.13,
+                                                           "colour": [0.1, 0.07, 0.04, 1]}}]}]},
+    {"name": "CodeLock", "layer": "Mecanismos", "position": [-1.55, G + 0.2, 3.0],
+     "components": [{"type": "MeshFilter", "fields": {"size": [0.45, 0.34, 0.55]}},
+                    {"type": "MeshRenderer", "fields": {"material": "Metal"}},
+                    {"type": "BoxCollider", "fields": {"size": [0.45, 0.4, 0.55]}},
+                    {"type": "Animator", "fields": {"controller": "anim/codelock.controller.json"}},
+                    {"type": "CogePassword", "fields": {"placa": P + "/CodePlate/Writing"}},
+                    activatable("codeLockTxt", [call(".", "CogePassword", "SacaTeclado")])],
+     "children": [
+         {"name": "Lid", "position": [0.225, 0.17, 0], "children": [
+             solid("LidPanel", (-0.225, 0.025, 0), (0.46, 0.05, 0.56), "Metal", "Furniture", collider=False)]},
+         solid("Dial", (-0.23, 0.0, 0), (0.02, 0.12, 0.12), "Brass", "Furniture", collider=False)]},
+    # The basement: the altar against the west wall.
+    {"name": "Altar", "layer": "Furniture", "position": [1.75, B, 3.4],
+     "components": [{"type": "GestorAltar", "fields": {
+         "pist1": "BoardMarks", "pist2": "PartMarks", "brilla1": "SparkleA", "brilla2": "SparkleB",
+         "posPArt1": P + "/Hiding/PartPlace1", "posPArt2": P + "/Hiding/PartPlace2",
+         "posPArt3": P + "/Hiding/PartPlace3",
+         "TablaCompleta": "Board", "oldPart1": P + "/Chalice", "oldPart2": P + "/Candlestick",
+         "oldPart3": P + "/Skull", "oldPart3easy": "SkullEasy"}}],
+     "children": [
+         solid("Block", (0, 0.45, 0), (0.8, 0.9, 1.4), "Stone", "Furniture"),
+         solid("Cloth", (0.02, 0.905, 0), (0.84, 0.012, 1.2), "RugRed", "Furniture", collider=False),
+         dict(solid("Board", (-0.15, altar_top, -0.35), (0.34, 0.02, 0.46), "OldWood", "Furniture", collider=False),
+              children=[counted]),
+         shape("SkullEasy", (0.0, altar_top + 0.08, 0.45), "Sphere", (0.16, 0, 0), "Bone"),
+         sparkle("SparkleA", (0.1, altar_top + 0.2, -0.35)),
+         sparkle("SparkleB", (0.1, altar_top + 0.2, 0.3)),
+         # Where the pieces of the board go on the two hard levels.
+         {"name": "BoardMarks", "children": [
+             {"name": "BoardSlot", "layer": "Mecanismos", "position": [-0.15, altar_top + 0.03, -0.35],
+              "components": [
+                  {"type": "MeshFilter", "fields": {"size": [0.34, 0.01, 0.46]}},
+                  {"type": "MeshRenderer", "fields": {"material": "Soot"}},
+                  {"type": "BoxCollider", "fields": {"size": [0.34, 0.06, 0.46]}},
+                  activatable("boardSlotTxt", [call(P + "/Altar", "GestorAltar", "PiezaOuija")], sound="PuzzOk",
+                              requiereObjetoInventario=True, requiredItemType="TrzOui", removeOnUse=True,
+                              failedInteractionString="boardSlotNeeds")]}]},
+         {"name": "PartMarks", "children": [sparkle("Marks", (0.0, altar_top + 0.1, 0.1))]},
+         # The two offerings the player always brings.
+         {"name": "MedalSlot", "layer": "Mecanismos", "position": [0.15, altar_top + 0.03, 0.0],
+          "components": [
+              {"type": "MeshFilter", "fields": {"shape": "Cylinder", "size": [0.12, 0.02, 0]}},
+              {"type": "MeshRenderer", "fields": {"material": "Soot"}},
+              {"type": "BoxCollider", "fields": {"size": [0.16, 0.06, 0.16]}},
+              activatable("medalSlotTxt", [call(P + "/Altar", "GestorAltar", "item")], fire="ONCE", sound="PuzzOk",
+                          requiereObjetoInventario=True, requiredItemType="Medalla", removeOnUse=True,
+                          failedInteractionString="medalSlotNeeds")]},
+         {"name": "PhotoSlot", "layer": "Mecanismos", "position": [-0.2, altar_top + 0.03, 0.0],
+          "components": [
+              {"type": "MeshFilter", "fields": {"size": [0.16, 0.01, 0.2]}},
+              {"type": "MeshRenderer", "fields": {"material": "Soot"}},
+              {"type": "BoxCollider", "fields": {"size": [0.18, 0.06, 0.22]}},
+              activatable("photoSlotTxt", [call(P + "/Altar", "GestorAltar", "item")], fire="ONCE", sound="PuzzOk",
+                          requiereObjetoInventario=True, requiredItemType="Foto", removeOnUse=True,
+                          failedInteractionString="photoSlotNeeds")]},
+     ]},
+    altar_part("Chalice", (2.0, B + altar_top + 0.1, 2.85), "Cylinder", (0.12, 0.2, 0), "Brass"),
+    altar_part("Candlestick", (2.0, B + altar_top + 0.1, 3.2), "Cylinder", (0.05, 0.2, 0), "Wax"),
+    altar_part("Skull", (1.75, B + altar_top + 0.08, 3.85), "Sphere", (0.16, 0, 0), "Bone"),
+    # Where the hard levels scatter the old parts.
+    {"name": "Hiding", "children": [
+        {"name": "PartPlace1", "position": [4.3, B + 1.0, 2.5]},
+        {"name": "PartPlace2", "position": [2.3, B + 1.3, 8.85]},
+        {"name": "PartPlace3", "position": [3.2, G + 0.86, 6.4]}]},
+    # The three pieces of the spirit board, lying in the house.
+    bag_item("BoardPieceA", (5.5, B + 0.02, 3.2), "Box", (0.15, 0.01, 0.12), "OldWood", "TrzOui", "boardPieceTxt",
+             "boardPieceName"),
+    bag_item("BoardPieceB", (-0.9, G + 0.82, 4.6), "Box", (0.15, 0.01, 0.12), "OldWood", "TrzOui", "boardPieceTxt",
+             "boardPieceName"),
+    bag_item("BoardPieceC", (-5.2, G + 0.95, 1.5), "Box", (0.15, 0.01, 0.12), "OldWood", "TrzOui", "boardPieceTxt",
+             "boardPieceName"),
+    # The straw pile, with the medal beneath it.
+    {"name": "StrawPile", "layer": "Mecanismos", "position": [3.4, B + 0.04, 7.0],
+     "components": [{"type": "MeshFilter", "fields": {"shape": "Sphere", "size": [1.1, 0, 0]}},
+                    {"type": "MeshRenderer", "fields": {"material": "Straw"}},
+                    {"type": "SphereCollider", "fields": {"radius": 0.55}},
+                    {"type": "QuitaPaja"},
+                    activatable("strawTxt", [call(".", "QuitaPaja", "ReduceMonton")])]},
+    bag_item("Medal", (3.4, B + 0.03, 7.0), "Cylinder", (0.1, 0.012, 0), "Brass", "Medalla", "medalTxt",
+             "medalName"),
+    # A stuck cabinet by the boiler, forced by tapping its door; the photo is inside.
+    group("Cabinet", (6.7, B, 4.3), [
+        solid("Back", (0.22, 0.5, 0), (0.04, 1.0, 0.8), "OldWood", "Furniture"),
+        solid("SideL", (0, 0.5, -0.38), (0.48, 1.0, 0.04), "OldWood", "Furniture"),
+        solid("SideR", (0, 0.5, 0.38), (0.48, 1.0, 0.04), "OldWood", "Furniture"),
+        solid("Top", (0, 0.98, 0), (0.48, 0.04, 0.8), "OldWood", "Furniture"),
+        solid("Shelf", (0, 0.4, 0), (0.44, 0.03, 0.72), "OldWood", "Furniture"),
+    ]),
+    # The door's own object is its hinge, so the opening swings its collider out of the way too.
+    {"name": "StuckDoor", "layer": "Mecanismos", "position": [6.44, B + 0.5, 3.92],
+     "components": [{"type": "BoxCollider", "fields": {"size": [0.04, 0.96, 0.76], "center": [0, 0, 0.38]}},
+                    {"type": "Animator", "fields": {"controller": "anim/tapdoor.controller.json"}},
+                    {"type": "CompletaSlider"},
+                    activatable("stuckDoorTxt", [call(".", "CompletaSlider", "TapSuma")], sound="DoorLocked")],
+     "children": [
+         solid("Panel", (0, 0, 0.38), (0.03, 0.96, 0.76), "DoorWood", "Furniture", collider=False),
+         shape("Knob", (-0.03, 0, 0.66), "Sphere", (0.05, 0, 0), "Brass")]},
+    bag_item("Photo", (6.7, B + 0.43, 4.3), "Box", (0.1, 0.005, 0.14), "Paper", "Foto", "photoTxt", "photoName"),
+    # The rabbit that wanders the living room; shot, it leaves its body and a toy duck.
+    {"name": "Buny", "tag": "Buny", "layer": "Enemy", "position": [1.8, G, 3.2],
+     "components": [{"type": "NavMeshAgent", "fields": {"speed": 0.8, "angularSpeed": 240, "baseOffset": 0.17}},
+                    {"type": "SphereCollider", "fields": {"radius": 0.18}},
+                    {"type": "MeshFilter", "fields": {"shape": "Sphere", "size": [0.34, 0, 0]}},
+                    {"type": "MeshRenderer", "fields": {"material": "Fur"}},
+                    {"type": "BunyQuest", "fields": {"mMesh": ".", "agent": ".", "patito": "Duck",
+                                                     "deadbuny": "Dead"}},
+                    {"type": "RenoMovement", "fields": {"points": [P + "/BunyPath/A", P + "/BunyPath/B",
+                                                                   P + "/BunyPath/C"]}}],
+     "children": [
+         shape("Head", (0, 0.12, 0.19), "Sphere", (0.18, 0, 0), "Fur"),
+         shape("EarL", (-0.04, 0.26, 0.19), "Capsule", (0.04, 0.16, 0), "Fur"),
+         shape("EarR", (0.04, 0.26, 0.19), "Capsule", (0.04, 0.16, 0), "Fur"),
+         dict(shape("Dead", (0, -0.12, 0), "Sphere", (0.34, 0, 0), "RugRed"), active=False, scale=[1.3, 0.3, 1.0]),
+         dict(shape("Duck", (0.3, -0.1, 0), "Sphere", (0.12, 0, 0), "Wax"), active=False)]},
+    {"name": "BunyPath", "children": [
+        {"name": "A", "position": [1.8, G, 3.2]}, {"name": "B", "position": [5.7, G, 3.0]},
+        {"name": "C", "position": [5.5, G, -0.3]}]},
+]
+
 templates = {
     "House": {"name": "House", "children": pieces},
+    "Puzzles": {"name": "Puzzles", "children": puzzles},
     "Chair": {"name": "Chair", "children": [
         solid("Seat", (0, 0.45, 0), (0.44, 0.04, 0.44), "DarkWood", "Furniture", collider=False),
         solid("Back", (0, 0.72, -0.2), (0.44, 0.5, 0.04), "DarkWood", "Furniture", collider=False),
@@ -459,7 +654,9 @@ def nav_surface(o):
 
 
 def mark_walkable(o):
-    """Every solid piece also tells the navigation bake its box."""
+    """Every solid piece also tells the navigation bake its box; what moves or is used does not."""
+    if o.get("layer") in ("PickupObjects", "Enemy"):
+        return
     comps = o.get("components", [])
     for c in comps:
         if c["type"] == "BoxCollider" and not any(x["type"] == "NavGeometrySource" for x in comps):

@@ -110,10 +110,11 @@ SoundHandle AudioManager::start(std::string_view sound, bool spatial, glm::vec3 
                                 const PlayOptions& options) {
     const LoadedGroup* loaded = findOrWarn(sound);
     if (loaded == nullptr) return 0;
-    Voice v{nextHandle_++, 0, voiceFor(*loaded, spatial, position, options.volume, options.pitch, options.variation),
-            emitter, now_ + std::max(options.delay, 0.0f)};
+    Voice v{nextHandle_++, 0, &loaded->group,
+            voiceFor(*loaded, spatial, position, options.volume, options.pitch, options.variation), emitter,
+            now_ + std::max(options.delay, 0.0f)};
     if (options.delay <= 0.0f) {
-        v.voice = backend_.play(v.params);
+        v.voice = startVoice(v);
         if (v.voice == 0) return 0;
     }
     voices_.push_back(std::move(v));
@@ -195,11 +196,35 @@ void AudioManager::setListener(glm::vec3 position, glm::quat orientation) {
                              orientation * glm::vec3(0.0f, 1.0f, 0.0f)});
 }
 
-void AudioManager::setListener(const ListenerPose& pose) { backend_.setListener(pose); }
+void AudioManager::setListener(const ListenerPose& pose) {
+    listener_ = pose;
+    backend_.setListener(pose);
+}
 
 void AudioManager::setMasterVolume(float volume) {
     masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
     backend_.setMasterGain(masterVolume_);
+}
+
+void AudioManager::setBusVolume(SoundBus bus, float volume) {
+    busVolume_[static_cast<std::size_t>(bus)] = std::clamp(volume, 0.0f, 1.0f);
+    if (bus == SoundBus::Music) music_.setVolume(busGain(bus));
+    for (const Voice& v : voices_) {
+        if (v.voice != 0 && v.group->bus == bus) backend_.setGain(v.voice, v.params.gain * busGain(bus));
+    }
+    for (const Source& s : sources_) {
+        if (s.voice != 0 && s.bus == bus) {
+            backend_.setGain(s.voice, s.groupGain * std::max(s.settings.volume, 0.0f) * busGain(bus));
+        }
+    }
+}
+
+VoiceId AudioManager::startVoice(const Voice& v) {
+    VoiceParams params = v.params;
+    params.gain *= busGain(v.group->bus);
+    const VoiceId id = backend_.play(params);
+    if (id != 0 && observer_ != nullptr) observer_->soundStarted(*v.group, params.spatial, params.position);
+    return id;
 }
 
 SourceId AudioManager::createSource(const SourceSettings& settings) {
@@ -225,7 +250,8 @@ void AudioManager::playSource(SourceId id) {
     s->groupPitch = params.pitch;
     params.spatial = s->settings.spatial;
     params.loop = s->settings.loop;
-    params.gain *= std::max(s->settings.volume, 0.0f);
+    s->bus = loaded->group.bus;
+    params.gain *= std::max(s->settings.volume, 0.0f) * busGain(s->bus);
     params.pitch *= std::max(s->settings.pitch, 0.01f);
     s->voice = backend_.play(params);
 }
@@ -247,7 +273,7 @@ bool AudioManager::isSourcePlaying(SourceId id) const {
 void AudioManager::setSourceVolume(SourceId id, float volume) {
     if (Source* s = findSource(id)) {
         s->settings.volume = volume;
-        if (s->voice != 0) backend_.setGain(s->voice, s->groupGain * std::max(volume, 0.0f));
+        if (s->voice != 0) backend_.setGain(s->voice, s->groupGain * std::max(volume, 0.0f) * busGain(s->bus));
     }
 }
 
@@ -278,7 +304,7 @@ void AudioManager::update(float realSeconds) {
             if (const glm::vec3* at = emitterPosition(v.emitter)) v.params.position = *at;
         }
         if (v.voice == 0 && now_ >= v.startTime) {
-            v.voice = backend_.play(v.params);
+            v.voice = startVoice(v);
             v.startTime = -1.0;  // started (or refused): never again
         } else if (v.voice != 0 && v.emitter != 0) {
             backend_.setPosition(v.voice, v.params.position);

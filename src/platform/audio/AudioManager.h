@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -12,7 +13,9 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/MusicPlayer.h"
+#include "platform/audio/SoundBus.h"
 #include "platform/audio/SoundGroup.h"
+#include "platform/audio/SoundStartObserver.h"
 #include "platform/audio/SynthRandom.h"
 
 namespace dusk {
@@ -80,9 +83,17 @@ public:
 
     void setListener(glm::vec3 position, glm::quat orientation);
     void setListener(const ListenerPose& pose);
+    const ListenerPose& listener() const { return listener_; }
     // 0..1 over everything, music included.
     void setMasterVolume(float volume);
     float masterVolume() const { return masterVolume_; }
+    // 0..1 for the sounds of one bus, under the master volume; playing
+    // sounds follow at once.
+    void setBusVolume(SoundBus bus, float volume);
+    float busVolume(SoundBus bus) const { return busVolume_[static_cast<std::size_t>(bus)]; }
+
+    // At most one observer; null stops the notices.
+    void setStartObserver(SoundStartObserver* observer) { observer_ = observer; }
 
     SourceId createSource(const SourceSettings& settings);
     void playSource(SourceId source);
@@ -105,13 +116,15 @@ private:
     struct Voice {
         SoundHandle handle;
         VoiceId voice;       // 0 while waiting for its delay
-        VoiceParams params;
+        const SoundGroup* group;
+        VoiceParams params;  // the gain before the bus volume
         EmitterId emitter;
         double startTime;
     };
     struct Source {
         SourceId id;
         SourceSettings settings;
+        SoundBus bus = SoundBus::Effects;
         VoiceId voice = 0;
         float groupGain = 1.0f;
         float groupPitch = 1.0f;
@@ -125,6 +138,8 @@ private:
     float pick(const FloatRange& range, bool variation);
     Source* findSource(SourceId id);
     const glm::vec3* emitterPosition(EmitterId id) const;
+    VoiceId startVoice(const Voice& voice);
+    float busGain(SoundBus bus) const { return busVolume(bus); }
 
     AudioBackend& backend_;
     SynthRandom rng_;
@@ -137,6 +152,9 @@ private:
     std::vector<Source> sources_;
     double now_ = 0.0;
     float masterVolume_ = 1.0f;
+    ListenerPose listener_;
+    std::array<float, static_cast<std::size_t>(SoundBus::Count)> busVolume_{1.0f, 1.0f, 1.0f};
+    SoundStartObserver* observer_ = nullptr;
     SoundHandle nextHandle_ = 1;
     EmitterId nextEmitter_ = 1;
     SourceId nextSource_ = 1;

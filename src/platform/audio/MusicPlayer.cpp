@@ -55,9 +55,14 @@ void MusicPlayer::update(float seconds) {
             backend_.stop(t.voice);
             t.voice = 0;
         } else {
-            backend_.setGain(t.voice, t.fade * t.volume);
+            backend_.setGain(t.voice, t.fade * t.volume * volume_);
         }
     }
+}
+
+void MusicPlayer::setVolume(float volume) {
+    volume_ = volume;
+    update(0.0f);
 }
 
 MusicPlayer::Track* MusicPlayer::find(std::string_view name) {

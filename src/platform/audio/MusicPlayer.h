@@ -18,6 +18,8 @@ public:
     void addTrack(std::string name, ClipId clip, float volume);
     void setCrossfade(float seconds) { crossfade_ = seconds; }
     float crossfade() const { return crossfade_; }
+    // Scales every track (the music volume of the options).
+    void setVolume(float volume);
     bool hasTrack(std::string_view name) const;
 
     // False when there is no such clip.
@@ -43,6 +45,7 @@ private:
     std::vector<Track> tracks_;
     std::string current_;
     float crossfade_ = 1.0f;
+    float volume_ = 1.0f;
 };
 
 } // namespace dusk

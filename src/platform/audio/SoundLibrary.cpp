@@ -108,9 +108,18 @@ bool readGroup(const std::string& name, const json& entry, const std::string& fi
         } else if (key == "spatial" || key == "loop") {
             if (!value.is_boolean()) return problem.fail(where, "'" + key + "' must be true or false");
             (key == "spatial" ? group.spatial : group.loop) = value.get<bool>();
+        } else if (key == "bus") {
+            const auto bus = value.is_string() ? soundBusNamed(value.get<std::string>()) : std::nullopt;
+            if (!bus) return problem.fail(where, "'bus' must be \"effects\", \"interface\" or \"music\"");
+            group.bus = *bus;
+        } else if (key == "caption") {
+            if (!value.is_string() || value.get<std::string>().empty()) {
+                return problem.fail(where, "'caption' must be a text term");
+            }
+            group.caption = value.get<std::string>();
         } else {
             return problem.fail(where, "unknown key '" + key +
-                                           "' (known: clips, volume, pitch, spatial, distance, loop)");
+                                           "' (known: clips, volume, pitch, spatial, distance, loop, bus, caption)");
         }
     }
     if (group.clips.empty()) return problem.fail(where, "missing 'clips'");

@@ -74,7 +74,10 @@ SettingsStore::SettingsStore() : SettingsStore(defaultLocation()) {}
 
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
-void SettingsStore::setInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+void SettingsStore::setInt(std::string_view key, int value) {
+    values_.insert_or_assign(std::string(key), value);
+    changed(key);
+}
 
 void SettingsStore::setFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
@@ -82,6 +85,7 @@ void SettingsStore::setFloat(std::string_view key, float value) {
         return;
     }
     values_.insert_or_assign(std::string(key), value);
+    changed(key);
 }
 
 void SettingsStore::setString(std::string_view key, std::string_view value) {
@@ -90,6 +94,7 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
         return;
     }
     values_.insert_or_assign(std::string(key), std::string(value));
+    changed(key);
 }
 
 int SettingsStore::getInt(std::string_view key, int fallback) const {
@@ -118,10 +123,30 @@ bool SettingsStore::hasKey(std::string_view key) const { return values_.find(key
 
 void SettingsStore::deleteKey(std::string_view key) {
     const auto it = values_.find(key);
-    if (it != values_.end()) values_.erase(it);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    changed(key);
 }
 
-void SettingsStore::deleteAll() { values_.clear(); }
+void SettingsStore::deleteAll() {
+    values_.clear();
+    changed({});
+}
+
+int SettingsStore::addChangeListener(ChangeListener listener) {
+    listeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void SettingsStore::removeChangeListener(int id) {
+    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void SettingsStore::changed(std::string_view key) {
+    // A listener may add or remove listeners; call the ones present now.
+    const auto now = listeners_;
+    for (const auto& [id, listener] : now) listener(key);
+}
 
 bool SettingsStore::save() {
     std::string error;

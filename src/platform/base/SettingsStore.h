@@ -3,8 +3,10 @@
 #include "platform/base/SettingsFile.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dusk {
 
@@ -43,12 +45,21 @@ public:
     // and returns false; the values in memory stay as they are.
     bool save();
 
+    // Told of every change made in memory, with its key (empty after
+    // deleteAll); what reads an option listens so a change applies at once.
+    using ChangeListener = std::function<void(std::string_view key)>;
+    int addChangeListener(ChangeListener listener);
+    void removeChangeListener(int id);
+
 private:
+    void changed(std::string_view key);
     void load();
     void moveAside(const std::string& problem);
 
     std::filesystem::path file_;
     SettingMap values_;
+    std::vector<std::pair<int, ChangeListener>> listeners_;
+    int nextListener_ = 1;
 };
 
 } // namespace dusk

@@ -29,7 +29,7 @@ std::vector<char32_t> coveredCodePoints() {
     for (char32_t c = 0x20; c < 0x7F; ++c) cps.push_back(c);
     for (char32_t c = 0xA0; c <= 0xFF; ++c) cps.push_back(c);
     for (char32_t c : {U'\u2013', U'\u2014', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2022', U'\u2026',
-                       U'\u20AC', U'\u0152', U'\u0153'})
+                       U'\u20AC', U'\u0152', U'\u0153', U'\u2190', U'\u2191', U'\u2192', U'\u2193'})
         cps.push_back(c);
     return cps;
 }

@@ -54,4 +54,26 @@ void demonCollected(Journal& journal, int count) {
     if (journal.recording()) journal.record("demon_collected", {{"count", count}});
 }
 
+void puzzleSolved(Journal& journal, std::string_view name) { record(journal, "puzzle_solved", "name", name); }
+
+void download(Journal& journal, bool ok, std::string_view reason) {
+    if (journal.recording()) journal.record("download", {{"ok", ok}, {"reason", reason}});
+}
+
+void reward(Journal& journal, std::string_view kind) { record(journal, "reward", "kind", kind); }
+
+void altar(Journal& journal, int delivered) {
+    if (journal.recording()) journal.record("altar", {{"delivered", delivered}});
+}
+
+void caption(Journal& journal, std::string_view term, std::string_view direction) {
+    if (journal.recording()) journal.record("caption", {{"term", term}, {"direction", direction}});
+}
+
+void bindingChanged(Journal& journal, std::string_view action, std::string_view device, std::string_view control) {
+    if (journal.recording()) {
+        journal.record("binding_changed", {{"action", action}, {"device", device}, {"control", control}});
+    }
+}
+
 } // namespace dusk::events

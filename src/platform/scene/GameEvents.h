@@ -41,5 +41,18 @@ void placed(Journal& journal, std::string_view item, std::string_view spot);
 void cinematic(Journal& journal, std::string_view name, std::string_view phase);
 // A demon figure was picked up; `count` figures so far.
 void demonCollected(Journal& journal, int count);
+// A puzzle of the house was solved (the code lock, the computer, the tap door...).
+void puzzleSolved(Journal& journal, std::string_view name);
+// A picture download ended: ok, or the reason it failed ("" when ok).
+void download(Journal& journal, bool ok, std::string_view reason);
+// A reward request was granted, by its kind ("continue", "hint", "reload").
+void reward(Journal& journal, std::string_view kind);
+// A part was delivered at the altar: how many it holds now.
+void altar(Journal& journal, int delivered);
+// A caption named a sound for the player: its term and where it came from
+// ("front", "left", "right", "behind", or "around" for a sound with no place).
+void caption(Journal& journal, std::string_view term, std::string_view direction);
+// The player bound an action of a device to another control.
+void bindingChanged(Journal& journal, std::string_view action, std::string_view device, std::string_view control);
 
 } // namespace dusk::events

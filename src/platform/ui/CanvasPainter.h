@@ -23,11 +23,13 @@ public:
     CanvasPainter(const Font* font, const PictureAtlas* atlas) : font_(font), atlas_(atlas) {}
 
     void paint(UiEventSystem& ui, Batch2D& batch);
+    void setTextScale(float scale) { textScale_ = scale; }
 
 private:
     const Font* font_;
     const PictureAtlas* atlas_;
     std::vector<TextLine> lines_;
+    float textScale_ = 1.0f;
 };
 
 } // namespace dusk::ui

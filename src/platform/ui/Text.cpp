@@ -51,7 +51,7 @@ void Text::paint(UiPaint& p, const UiNode& node) const {
     if (p.font == nullptr || text_.empty()) return;
     const glm::vec4 c = paintColour(node.alpha);
     const Rect& r = node.rect->screenRect();
-    const float sizePx = fontSize * p.scale * node.rect->worldScale().y;
+    const float sizePx = fontSize * p.scale * p.textScale * node.rect->worldScale().y;
     if (c.a <= 0.0f || sizePx < 1.0f) return;
 
     breakLines(*p.font, text_, sizePx, wrap ? r.width : 0.0f, p.lines);

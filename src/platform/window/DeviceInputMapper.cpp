@@ -21,6 +21,16 @@ DeviceInputMapper::DeviceInputMapper(EngineInput& input, InputBindings bindings)
     verticalAxis_ = input_.axisId("Vertical");
     padLookX_ = input_.axisId("YoPADX");
     padLookY_ = input_.axisId("YoPADY");
+    resolveBindings();
+}
+
+void DeviceInputMapper::setBindings(InputBindings bindings) {
+    releaseAll();
+    bindings_ = std::move(bindings);
+    resolveBindings();
+}
+
+void DeviceInputMapper::resolveBindings() {
     // Resolve every bound name once, so events never allocate.
     auto resolve = [&](const auto& list) {
         for (const auto& b : list) input_.buttonId(b.button);

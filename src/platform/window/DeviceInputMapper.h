@@ -38,6 +38,9 @@ public:
     // Locked: mouse motion turns the view; free: the mouse is a pointer.
     void setCursorLocked(bool locked);
 
+    // New bindings from the controls screen; everything held is let go first.
+    void setBindings(InputBindings bindings);
+
     void handle(const InputEvent& e);
     // Writes this frame's axis values; call after the frame's events.
     void writeAxes();
@@ -60,6 +63,7 @@ private:
         std::array<bool, static_cast<std::size_t>(GamepadAxis::Count)> triggerHeld{};
     };
 
+    void resolveBindings();
     void hold(const char* button, bool down);
     void holdId(int id, bool down);
     void key(const InputEvent& e, bool down);

@@ -23,7 +23,10 @@ InputBindings InputBindings::defaults() {
         {GamepadButton::RightShoulder, "Jump"},
     };
     b.padTriggers = {{GamepadAxis::RightTrigger, "Fire1"}};
-    b.padKeys = {{GamepadButton::DpadUp, KeyCode::F}};
+    // The pad's cross and A also steer the menus, as the arrow keys and Enter do.
+    b.padKeys = {{GamepadButton::DpadUp, KeyCode::F},       {GamepadButton::DpadUp, KeyCode::Up},
+                 {GamepadButton::DpadDown, KeyCode::Down},  {GamepadButton::DpadLeft, KeyCode::Left},
+                 {GamepadButton::DpadRight, KeyCode::Right}, {GamepadButton::A, KeyCode::Return}};
     return b;
 }
 

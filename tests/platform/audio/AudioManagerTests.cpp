@@ -149,6 +149,34 @@ TEST_F(AudioManagerTest, MasterVolumeIsClampedAndReachesTheBackend) {
     }
 }
 
+// Each bus scales its own sounds, those playing included: the effects
+// volume leaves the interface's clicks and the music alone.
+TEST_F(AudioManagerTest, BusVolumesScaleTheirOwnSoundsAtOnce) {
+    audio.play("Click", {.variation = false});
+    audio.playAt("Step", {}, {.variation = false});
+    audio.playMusic("Playing");
+    audio.update(2.0f);  // the music has faded in
+    const auto voiceOf = [&](std::string_view sound) {
+        const auto plays = backend.playsOf(sound);
+        return plays.empty() ? VoiceId{0} : plays.front().voice;
+    };
+    const VoiceId click = voiceOf("Click"), step = voiceOf("Step"), music = voiceOf("Playing");
+    ASSERT_NE(click, 0u);
+    ASSERT_NE(step, 0u);
+    ASSERT_NE(music, 0u);
+    const float clickGain = backend.gainOf(click), stepGain = backend.gainOf(step), musicGain = backend.gainOf(music);
+
+    audio.setBusVolume(SoundBus::Effects, 0.5f);
+    EXPECT_FLOAT_EQ(backend.gainOf(step), 0.5f * stepGain);
+    EXPECT_FLOAT_EQ(backend.gainOf(click), clickGain);
+    audio.setBusVolume(SoundBus::Music, 0.25f);
+    EXPECT_FLOAT_EQ(backend.gainOf(music), 0.25f * musicGain);
+    audio.setBusVolume(SoundBus::Interface, 0.0f);
+    EXPECT_FLOAT_EQ(backend.gainOf(click), 0.0f);
+    audio.play("Click", {.variation = false});
+    EXPECT_FLOAT_EQ(backend.plays().back().gain, 0.0f) << "a new sound starts at its bus volume";
+}
+
 TEST_F(AudioManagerTest, PlainSourcesLoopWhereTheyStandAndFollowTheirSettings) {
     const SourceId lamp = audio.createSource({.sound = "Hum", .position = {2, 1, 0}, .volume = 0.5f});
     EXPECT_FALSE(audio.isSourcePlaying(lamp));
