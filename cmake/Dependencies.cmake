@@ -6,6 +6,7 @@ find_package(benchmark REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
 find_package(Threads REQUIRED)
+find_package(CLI11 2 REQUIRED)
 
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)

@@ -6,9 +6,10 @@ set -eu
 PACKAGES="cmake ninja-build g++ pkg-config
 libbullet-dev librecast-dev libsdl2-dev libepoxy-dev libglm-dev
 libopenal-dev libfreetype-dev fonts-dejavu-core libstb-dev
-nlohmann-json3-dev libcurl4-openssl-dev
+nlohmann-json3-dev libcurl4-openssl-dev libcli11-dev
 libgtest-dev libgmock-dev libbenchmark-dev
-xvfb xauth libgl1-mesa-dri mesa-utils"
+xvfb xauth libgl1-mesa-dri mesa-utils
+clang"
 
 missing=""
 for p in $PACKAGES; do

@@ -22,6 +22,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/UiComponents.h"
 #include "puzzles/PuzzleComponents.h"
+#include "rewards/RewardComponents.h"
 #include "platform/ui/UiEventSystem.h"
 #include "ui/HudComponents.h"
 
@@ -34,6 +35,7 @@ Game::Game(const Options& options) {
     registerNavComponents(registry_);
     registerAiComponents(registry_);
     registerPuzzleComponents(registry_);
+    registerRewardComponents(registry_);
     dusk::registerAudioComponents(registry_);
     dusk::registerAnimComponents(registry_);
     dusk::registerRenderComponents(registry_);
@@ -62,7 +64,7 @@ Game::Game(const Options& options) {
 
 void Game::startRendering(const std::filesystem::path& content) {
     try {
-        materials_.load(content / "render" / "materials.json");
+        materials_.load(content / "render" / "materials.json", content);
     } catch (const dusk::LoadError& e) {
         dusk::Log::error(e.what());
     }

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "core/DraggingZone.h"
 #include "platform/base/Log.h"
+#include "platform/base/UserFolders.h"
 #include "platform/render/ImageFile.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/base/SettingsStore.h"
@@ -14,11 +15,13 @@
 
 namespace {
 
+// A new file in the player's pictures folder, named for the time; a second
+// picture within the same second gets "-2", "-3", ... so none is overwritten.
 std::filesystem::path captureName() {
     std::time_t now = std::time(nullptr);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    return std::filesystem::path("Capturas") / (std::string("duskhouse-") + stamp + ".png");
+    return dusk::UserFolders::unusedName(dusk::UserFolders::pictures(), std::string("duskhouse-") + stamp, ".png");
 }
 
 } // namespace
@@ -26,6 +29,9 @@ std::filesystem::path captureName() {
 std::unique_ptr<GameWindow> GameWindow::open(Game& game, const WindowOptions& options) {
     auto window = dusk::Window::open({.size = options.size, .fullscreen = options.fullscreen, .vsync = options.vsync});
     if (!window) return nullptr;
+    dusk::Image icon;
+    if (dusk::loadImageFile((dusk::SceneLoader::contentRoot() / "icon" / "duskhouse.png").string(), icon) && icon.channels == 4)
+        window->setIcon(icon.width, icon.height, icon.pixels.data());
     auto renderer = dusk::Renderer::create({.qualityLevel = game.renderWorld().qualityLevel,
                                             .antiAliasingSamples = game.renderWorld().antiAliasing});
     if (!renderer) return nullptr;

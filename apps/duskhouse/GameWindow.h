@@ -33,7 +33,7 @@ struct WindowOptions {
 // applied to the window.
 //
 // Keys of the window itself: F11 or Alt+Enter toggles fullscreen, F12
-// saves a screenshot into "Capturas/", Escape frees the mouse (a click
+// saves a screenshot into the player's pictures folder (its "Duskhouse" folder), Escape frees the mouse (a click
 // takes it back).
 class GameWindow : public dusk::RuntimeSystem {
 public:

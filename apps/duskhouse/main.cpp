@@ -2,118 +2,25 @@
 // automation: a scene run for a number of frames at a fixed frame time, or
 // a play script (--play) with its journal of events (--journal).
 
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
-#include <string>
-#include <string_view>
 
-#include "PlayerView.h"
+#include "CommandLine.h"
 #include "Game.h"
+#include "PlayerView.h"
 #include "GameWindow.h"
 #include "PlayScript.h"
 #include "PlayScriptRunner.h"
+#include "platform/base/Log.h"
+#include "platform/base/UserFolders.h"
 #include "platform/scene/FrameClock.h"
 
 namespace {
 
-struct Arguments {
-    std::string scene = "escenaDark";
-    bool headless = false;
-    int frames = -1;         // -1: the mode's default
-    float frameTime = 0.0f;  // 0: the mode's default
-    std::string screenshot;
-    std::string play;
-    std::string journal;
-    std::optional<std::uint32_t> seed;
-    WindowOptions window;
-    bool hasView = false;
-    float view[5] = {0, 0, 0, 0, 0}; // feet x, y, z, yaw, pitch
-    bool ok = true;
-    bool help = false;
-};
-
-void usage() {
-    std::fprintf(stderr,
-                 "usage: duskhouse [--headless] [--scene NAME] [--frames N] [--frame-time SECONDS]\n"
-                 "                 [--screenshot FILE] [--size WxH] [--fullscreen] [--no-vsync]\n"
-                 "                 [--play SCRIPT] [--journal FILE] [--seed N]\n"
-                 "  --headless         run without a window, sound device or GPU\n"
-                 "  --scene NAME       scene to load from content/scenes (default escenaDark)\n"
-                 "  --frames N         frames to run (headless default 300; windowed: until closed)\n"
-                 "  --frame-time S     fixed frame time (headless default 1/60; windowed: real time)\n"
-                 "  --screenshot FILE  save the last frame as PNG (windowed; give --frames too)\n"
-                 "  --size WxH         window size (default 1280x720)\n"
-                 "  --fullscreen       start fullscreen (F11 switches)\n"
-                 "  --no-vsync         do not wait for the display's refresh\n"
-                 "  --view X,Y,Z,YAW,PITCH  start with the player's feet there, looking that way\n"
-                 "  --play SCRIPT      play a script of timed steps, then quit (docs/automation.md);\n"
-                 "                     exit 3 when a step times out, 2 when the script cannot be read\n"
-                 "  --journal FILE     write the game's events to FILE as JSON Lines\n"
-                 "  --seed N           fix every random draw, so a headless run repeats exactly\n");
-}
-
-Arguments parse(int argc, char** argv) {
-    Arguments a;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--help" || arg == "-h") {
-            a.help = true;
-        } else if (arg == "--headless") {
-            a.headless = true;
-        } else if (arg == "--fullscreen") {
-            a.window.fullscreen = true;
-        } else if (arg == "--no-vsync") {
-            a.window.vsync = false;
-        } else if (arg == "--scene" && hasValue) {
-            a.scene = argv[++i];
-        } else if (arg == "--frames" && hasValue) {
-            a.frames = std::atoi(argv[++i]);
-            if (a.frames < 0) a.ok = false;
-        } else if (arg == "--frame-time" && hasValue) {
-            a.frameTime = static_cast<float>(std::atof(argv[++i]));
-            if (a.frameTime <= 0.0f) a.ok = false;
-        } else if (arg == "--screenshot" && hasValue) {
-            a.screenshot = argv[++i];
-        } else if (arg == "--play" && hasValue) {
-            a.play = argv[++i];
-        } else if (arg == "--journal" && hasValue) {
-            a.journal = argv[++i];
-        } else if (arg == "--seed" && hasValue) {
-            char* end = nullptr;
-            const unsigned long long seed = std::strtoull(argv[++i], &end, 10);
-            if (end == argv[i] || *end != '\0' || seed > UINT32_MAX) a.ok = false;
-            else a.seed = static_cast<std::uint32_t>(seed);
-        } else if (arg == "--view" && hasValue) {
-            a.hasView = std::sscanf(argv[++i], "%f,%f,%f,%f,%f", &a.view[0], &a.view[1], &a.view[2], &a.view[3],
-                                    &a.view[4]) == 5;
-            a.ok = a.ok && a.hasView;
-        } else if (arg == "--size" && hasValue) {
-            if (std::sscanf(argv[++i], "%dx%d", &a.window.size.x, &a.window.size.y) != 2 || a.window.size.x <= 0 ||
-                a.window.size.y <= 0)
-                a.ok = false;
-        } else {
-            std::fprintf(stderr, "duskhouse: unknown or incomplete argument '%s'\n", argv[i]);
-            a.ok = false;
-        }
-    }
-    if (!a.screenshot.empty() && (a.headless || a.frames <= 0)) {
-        std::fprintf(stderr, "duskhouse: --screenshot needs a window and --frames N\n");
-        a.ok = false;
-    }
-    if (!a.play.empty() && a.frames >= 0) {
-        std::fprintf(stderr, "duskhouse: --play runs until its script ends; leave out --frames\n");
-        a.ok = false;
-    }
-    return a;
-}
-
 // What every run shares: the seed, the journal and the script's opening
 // settings, all before the scene loads. False when the journal cannot be written.
-bool prepare(Game& game, const Arguments& args, PlayScriptRunner* runner) {
+bool prepare(Game& game, const CommandLine& args, PlayScriptRunner* runner) {
     if (args.seed) game.runtime().random().reseed(*args.seed);
     if (!args.journal.empty()) {
         std::string error;
@@ -126,7 +33,7 @@ bool prepare(Game& game, const Arguments& args, PlayScriptRunner* runner) {
     return true;
 }
 
-int runHeadless(const Arguments& args, std::optional<PlayScript> script) {
+int runHeadless(const CommandLine& args, std::optional<PlayScript> script) {
     Game game({.soundDevice = false}); // sounds are recorded
     std::unique_ptr<PlayScriptRunner> runner;
     if (script) {
@@ -149,7 +56,8 @@ int runHeadless(const Arguments& args, std::optional<PlayScript> script) {
     return 0;
 }
 
-int runWindowed(const Arguments& args, std::optional<PlayScript> script) {
+int runWindowed(const CommandLine& args, std::optional<PlayScript> script) {
+    dusk::Log::writeToFile(dusk::UserFolders::state() / "duskhouse.log"); // the player's runs keep their log
     Game game({});
     auto window = GameWindow::open(game, args.window);
     if (!window) {
@@ -174,15 +82,8 @@ int runWindowed(const Arguments& args, std::optional<PlayScript> script) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const Arguments args = parse(argc, argv);
-    if (args.help) {
-        usage();
-        return 0;
-    }
-    if (!args.ok) {
-        usage();
-        return 2;
-    }
+    CommandLine args;
+    if (const std::optional<int> status = args.parse(argc, argv)) return *status;
     std::optional<PlayScript> script;
     if (!args.play.empty()) {
         try {

@@ -33,4 +33,10 @@ public:
     virtual void FinJuego() {}
     // Set by the creature's revive routine.
     virtual void PermiteCambiarAudio() {}
+    // Back to the main menu scene.
+    virtual void ToMenu() {}
+    // The rating prompt.
+    virtual void Rateanos() {}
+    // The hint window, with the game paused.
+    virtual void ActivaVntVideo() {}
 };

@@ -69,7 +69,8 @@ void GameGestor::describe(dusk::TypeBuilder<GameGestor>& t) {
         .operation("ActivaVntVideo", &GameGestor::ActivaVntVideo)
         .operation("HideHintVideo", &GameGestor::HideHintVideo)
         .operation("QuitaVideos", &GameGestor::QuitaVideos)
-        .operation("ToMenu", &GameGestor::ToMenu);
+        .operation("ToMenu", &GameGestor::ToMenu)
+        .operation("Rateanos", &GameGestor::Rateanos);
 }
 
 void GameGestor::awake() {

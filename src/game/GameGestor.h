@@ -86,10 +86,11 @@ public:
     void QuitaRate();
     void PauseGame();
     void ResumeGame();
-    void ActivaVntVideo();
+    void ActivaVntVideo() override;
     void HideHintVideo();
     void QuitaVideos();
-    void ToMenu();
+    void ToMenu() override;
+    void Rateanos() override;
 
     // Routines, started by name.
     dusk::Routine StartParty();

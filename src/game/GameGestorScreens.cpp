@@ -1,6 +1,7 @@
 // The game manager's message box, note reader, cutscenes, fades and pauses.
 
 #include "core/CamController.h"
+#include "core/RateCodeLink.h"
 #include "game/GameGestor.h"
 #include "game/GestorCutScn.h"
 #include "interaction/InteractionManagerScript.h"
@@ -186,3 +187,5 @@ void GameGestor::QuitaVideos() {
 }
 
 void GameGestor::ToMenu() { runtime().loadScene("MainMenu"); }
+
+void GameGestor::Rateanos() { runtime().link<RateCodeLink>().Rateanos(); }

@@ -28,6 +28,8 @@ void InteractableInventoryItemScript::describe(dusk::TypeBuilder<InteractableInv
         .field("canBeConsumed", &I::canBeConsumed)
         .field("itemName", &I::itemName)
         .field("stackable", &I::stackable)
+        .field("itemPicture", &I::itemPicture)
+        .field("itemDescription", &I::itemDescription)
         .operation("CambiaPickup", &I::CambiaPickup)
         .operation("restarPickup", &I::restarPickup);
 }

@@ -4,6 +4,7 @@
 
 #include "interaction/InteractablePickupScript.h"
 #include "interaction/InventoryManagerScript.h"
+#include "platform/ui/Picture.h"
 
 namespace veldrift {
 
@@ -41,6 +42,9 @@ public:
     bool CanBeConsumed() const { return canBeConsumed; }
     const std::string& ItemName() const { return itemNameText_.of(runtime(), itemName); }
     bool Stackable() const { return stackable; }
+    const std::string& ItemDescription() const {
+        return itemDescription.empty() ? itemDescription : itemDescriptionText_.of(runtime(), itemDescription);
+    }
 
     eInventoryItems inventoryItemType = InventoryManagerScript::Blocked;
     int inventoryQuantity = 1;
@@ -52,11 +56,14 @@ public:
     bool canBeConsumed = false;
     std::string itemName = "New Inventory Item";
     bool stackable = false;
+    dusk::ui::Picture itemPicture = dusk::ui::Picture::Bag; // what the bag screen shows for it
+    std::string itemDescription;                            // term of the bag screen's note on it
     dusk::Ref<InventoryConsumer> myConsumer;
     bool hasBeenConsumed = false;
 
 private:
     TranslatedTerm itemNameText_;
+    TranslatedTerm itemDescriptionText_;
 };
 
 } // namespace veldrift

@@ -14,7 +14,7 @@
 #include "interaction/InventoryManagerScript.h"
 #include "interaction/ManagerHudLink.h"
 #include "interaction/VelInteraccionActivar.h"
-#include "interaction/VelMenuLink.h"
+#include "ui/VelMenu.h"
 #include "platform/base/Localization.h"
 #include "platform/base/Log.h"
 #include "platform/base/SettingsStore.h"
@@ -93,7 +93,7 @@ void InteractionManagerScript::initialize() {
         dusk::Log::error("OrvInteractionManagerScript:: the player or its parts are missing: the camera controller "
                          "needs its hand, toss, examine and storage points as children 0 to 3.");
     }
-    if (!runtime().links().provided<VelMenuLink>()) {
+    if (runtime().findComponent<VelMenu>() == nullptr) {
         dusk::Log::error(":: There is no Menu present in your scene. This will mean openMenu() and closeMenu() won't "
                          "function as expected but the game will still run.");
     }

@@ -8,7 +8,7 @@
 #include "interaction/InteractableDockScript.h"
 #include "interaction/InteractionHud.h"
 #include "interaction/InteractionManagerScript.h"
-#include "interaction/VelMenuLink.h"
+#include "ui/VelMenu.h"
 #include "platform/base/Log.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/render/Camera.h"
@@ -25,9 +25,10 @@ constexpr int kDockedPlayerLayer = 0;
 // ------------------------------------------------------------- states and menu
 
 void InteractionManagerScript::openMenu() {
-    if (!runtime().links().provided<VelMenuLink>()) return;
+    VelMenu* menu = runtime().findComponent<VelMenu>();
+    if (menu == nullptr) return;
     restorePreviousMouseSensitivity(false);
-    runtime().link<VelMenuLink>().activateMenu();
+    menu->activateMenu();
     currentInteractionState = IN_MENU;
     tellHud(IN_MENU);
     runtime().time().setTimeScale(0.0f);
@@ -35,8 +36,9 @@ void InteractionManagerScript::openMenu() {
 }
 
 void InteractionManagerScript::closeMenu() {
-    if (currentInteractionState != IN_MENU || !runtime().links().provided<VelMenuLink>()) return;
-    runtime().link<VelMenuLink>().deactivateMenu();
+    VelMenu* menu = runtime().findComponent<VelMenu>();
+    if (currentInteractionState != IN_MENU || menu == nullptr) return;
+    menu->deactivateMenu();
     enableMovement();
     runtime().time().setTimeScale(1.0f);
     currentInteractionState = FREE;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/ui/Picture.h"
+
 namespace veldrift {
 
 // What an inventory screen lists for one bag entry.
@@ -13,9 +15,14 @@ public:
         : _itemName(std::move(itemName)), _stackable(stackable), _quantity(quantity), _canBeHeld(canBeHeld),
           _canBeDropped(canBeDropped), _canBeConsumed(canBeConsumed), _objectInstanceID(instanceID) {}
 
+    // The picture and the note text, which the constructor leaves empty.
+    void setDetails(dusk::ui::Picture image, std::string description) {
+        _itemImage = image;
+        _itemDescription = std::move(description);
+    }
+
     const std::string& ItemName() const { return _itemName; }
-    // The item's picture, by name; no item has one yet.
-    const std::string& ItemImage() const { return _itemImage; }
+    dusk::ui::Picture ItemImage() const { return _itemImage; }
     const std::string& ItemDescription() const { return _itemDescription; }
     bool Stackable() const { return _stackable; }
     int Quantity() const { return _quantity; }
@@ -26,7 +33,7 @@ public:
 
 private:
     std::string _itemName;
-    std::string _itemImage;
+    dusk::ui::Picture _itemImage = dusk::ui::Picture::None;
     std::string _itemDescription;
     bool _stackable = false;
     int _quantity = 1;

@@ -141,6 +141,7 @@ std::vector<InventoryItemData> InventoryManagerScript::getInventoryData() {
         if (item == nullptr) continue;
         data.emplace_back(item->ItemName(), item->stackable, inventoryQuantity(item->inventoryItemType),
                           item->canBeHeld, item->canBeDropped, item->canBeConsumed, item->object().instanceId());
+        data.back().setDetails(item->itemPicture, item->ItemDescription());
     }
     return data;
 }

@@ -1,6 +1,10 @@
 #include "ui/HudComponents.h"
 
 #include "ui/DefaultHUD.h"
+#include "ui/InventoryActionsPanel.h"
+#include "ui/InventoryItemInfoPanel.h"
+#include "ui/InventoryItemSlot.h"
+#include "ui/InventoryScreen.h"
 #include "ui/MenuHUD.h"
 #include "ui/MenuTab.h"
 #include "ui/MenuToggle.h"
@@ -9,7 +13,9 @@
 #include "ui/SoundCaptions.h"
 #include "ui/UIHint.h"
 #include "ui/VelMenuButton.h"
+#include "ui/VelSimpleMenu.h"
 #include "ui/VelTextButton.h"
+#include "ui/VeliGameMenu.h"
 
 void registerHudComponents(dusk::ComponentRegistry& registry) {
     registry.add<veldrift::SoundCaptions>();
@@ -22,4 +28,10 @@ void registerHudComponents(dusk::ComponentRegistry& registry) {
     registry.add<veldrift::VelTextButton>();
     registry.add<veldrift::MenuToggle>();
     registry.add<veldrift::MenuTab>();
+    registry.add<veldrift::InventoryItemSlot>();
+    registry.add<veldrift::InventoryActionsPanel>();
+    registry.add<veldrift::InventoryItemInfoPanel>();
+    registry.add<veldrift::InventoryScreen>();
+    registry.add<veldrift::VeliGameMenu>();
+    registry.add<veldrift::VelSimpleMenu>();
 }

@@ -59,12 +59,12 @@ void MenuTab::executeSelect() {
 }
 
 void MenuTab::highlight() {
-    if (dusk::ui::Text* text = myText.get()) text->colour = highlightColor;
+    if (dusk::ui::Text* text = myText.get()) text->tint = highlightColor;
     highlighted = true;
 }
 
 void MenuTab::unhighlight() {
-    if (dusk::ui::Text* text = myText.get()) text->colour = regularColor;
+    if (dusk::ui::Text* text = myText.get()) text->tint = regularColor;
     highlighted = false;
 }
 

@@ -110,7 +110,7 @@ void VelMenuButton::setButtonInteractionState(bool b) {
 }
 
 void VelMenuButton::applyColour(const glm::vec4& colour) {
-    if (dusk::ui::Image* image = myImage.get()) image->colour = colour;
+    if (dusk::ui::Image* image = myImage.get()) image->tint = colour;
 }
 
 } // namespace veldrift

@@ -15,7 +15,8 @@ class Image;
 
 namespace veldrift {
 
-// A menu button that colours its own image: one button among its siblings
+// A menu button that colours its own image (its tint, over the authored
+// colour): one button among its siblings
 // is highlighted at a time (by the pointer or by keyboard and pad
 // navigation), a highlighted button plays its select sound, and a release
 // or a submit on it plays its click sound and fires OnClickEvent. A tap on

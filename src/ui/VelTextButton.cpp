@@ -15,7 +15,7 @@ void VelTextButton::awake() {
 
 void VelTextButton::applyColour(const glm::vec4& colour) {
     VelMenuButton::applyColour(colour);
-    if (dusk::ui::Text* text = myText.get()) text->colour = colour;
+    if (dusk::ui::Text* text = myText.get()) text->tint = colour;
 }
 
 } // namespace veldrift

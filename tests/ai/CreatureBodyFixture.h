@@ -39,7 +39,7 @@ protected:
         registerAiComponents(registry);
         const std::filesystem::path content = DUSK_CONTENT_DIR;
         runtime.layers().loadNames(content / "physics" / "layers.json");
-        materials.load(content / "render" / "materials.json");
+        materials.load(content / "render" / "materials.json", content);
         runtime.setService(&materials);
     }
 

@@ -60,7 +60,7 @@ protected:
         registerTestKinds(library.kinds());
         const std::filesystem::path content = DUSK_CONTENT_DIR;
         runtime.layers().loadNames(content / "physics" / "layers.json");
-        materials.load(content / "render" / "materials.json");
+        materials.load(content / "render" / "materials.json", content);
         runtime.setService(&materials);
         runtime.setService(&library);
         runtime.links().provide<GameGestorLink>(gestor);

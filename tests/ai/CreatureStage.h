@@ -42,7 +42,7 @@ public:
         dusk::registerAnimComponents(registry_);
         dusk::registerPhysicsComponents(registry_);
         registerAiComponents(registry_);
-        materials_.load(content / "render" / "materials.json");
+        materials_.load(content / "render" / "materials.json", content);
         runtime_.layers().loadNames(content / "physics" / "layers.json");
         runtime_.setService(&materials_);
         runtime_.setService(&world_);

@@ -68,7 +68,7 @@ protected:
         dusk::registerRenderComponents(registry);
         registerUiComponents(registry);
         registerAiComponents(registry);
-        materials.load(std::filesystem::path(DUSK_CONTENT_DIR) / "render" / "materials.json");
+        materials.load(std::filesystem::path(DUSK_CONTENT_DIR) / "render" / "materials.json", DUSK_CONTENT_DIR);
         runtime.setService(&materials);
         runtime.setSettings(&settings);
         dusk::NavGeometry floor;

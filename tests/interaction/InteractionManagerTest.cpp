@@ -11,10 +11,10 @@
 #include "interaction/InteractableInventoryItemScript.h"
 #include "interaction/InteractablePickupScript.h"
 #include "interaction/InteractionManagerScript.h"
+#include "ui/VelSimpleMenu.h"
 #include "interaction/InventoryManagerScript.h"
 #include "interaction/ManagerHudLink.h"
 #include "interaction/VelInteraccionActivar.h"
-#include "interaction/VelMenuLink.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderComponents.h"
@@ -23,19 +23,12 @@
 namespace veldrift::test {
 namespace {
 
-// The game manager and the in-game menu, which the game does not have yet:
-// the terms it is asked to show, and whether the menu is up.
+// The game manager's message line: the terms it is asked to show.
 struct GameGestorProbe : dusk::test::LinkProbe<GameGestorLink> {
     DUSK_COMPONENT(GameGestorProbe)
     static void describe(dusk::TypeBuilder<GameGestorProbe>&) {}
     void SacaTexto(const std::string& term) override { shown.push_back(term); }
     std::vector<std::string> shown;
-};
-
-struct VelMenuProbe : dusk::test::LinkProbe<VelMenuLink> {
-    void activateMenu() override { shown = true; }
-    void deactivateMenu() override { shown = false; }
-    bool shown = false;
 };
 
 // The hint icons' manager, which the game does not have yet: the hint
@@ -314,14 +307,17 @@ TEST_F(InteractionManagerTest, WhileTheCreatureIsOnToThePlayerHidingIsRefusedAbo
 
 TEST_F(InteractionManagerTest, TheMenuStopsTheClockAndCutscenesSuspendInputButNotTheRecord) {
     loadWith(pickup("Cup", "[0, 1.6, 1.2]"));
-    VelMenuProbe* menu = runtime.createObject("Menu")->addComponent<VelMenuProbe>();
+    dusk::SceneObject* menuObject = runtime.createObject("Menu");
+    runtime.createObject("MenuCanvas", &menuObject->transform());
+    // The look-up by the base type finds the derived menu.
+    VelSimpleMenu* menu = menuObject->addComponent<VelSimpleMenu>();
     tap("Menu");
     EXPECT_EQ(manager()->currentInteractionState, InteractionManagerScript::IN_MENU);
-    EXPECT_TRUE(menu->shown);
+    EXPECT_TRUE(menu->isMenuActive());
     EXPECT_EQ(runtime.time().timeScale(), 0.0f);
     tap("Menu");
     EXPECT_EQ(manager()->currentInteractionState, InteractionManagerScript::FREE);
-    EXPECT_FALSE(menu->shown);
+    EXPECT_FALSE(menu->isMenuActive());
     EXPECT_EQ(runtime.time().timeScale(), 1.0f);
 
     manager()->BeginCutscene(true);

@@ -136,4 +136,40 @@ TEST_F(PlayCommandTest, TheExitStatusTellsHowTheScriptEnded) {
     EXPECT_EQ(run("--play " + (dir / "missing.json").string()), 2);
 }
 
+// Each argument is read whole; a bad one is refused with its name and exit 2
+// before anything loads, and --help and --version answer with exit 0.
+TEST_F(PlayCommandTest, TheCommandLineIsReadStrictly) {
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* says;  // in stderr
+    };
+    const Case cases[] = {
+        {"--frames abc", 2, "--frames: 'abc' is not a whole number"},
+        {"--frames 10x", 2, "--frames: '10x' is not a whole number"},
+        {"--frames -4", 2, "--frames: '-4'"},
+        {"--frame-time 0", 2, "--frame-time: '0' is not a number of seconds above 0"},
+        {"--seed 4294967296", 2, "--seed: '4294967296'"},
+        {"--seed 7x", 2, "--seed: '7x'"},
+        {"--size 640by480", 2, "--size: expected WIDTHxHEIGHT"},
+        {"--view 1,2,3", 2, "--view"},
+        {"--view 1,2,3,4,inf", 2, "--view: 'inf' is not a finite number"},
+        {"--scene", 2, "--scene"},
+        {"--framez 3", 2, "--framez"},
+        {"--play a.json --frames 3", 2, "leave out --frames"},
+        {"--help", 0, ""},
+        {"--version", 0, ""},
+        {"--frames 2 --seed 5 --frame-time 0.05", 0, "ran 2 frames of scene 'escenaDark'"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(c.arguments), c.status) << c.arguments;
+        EXPECT_NE(text(dir / "stderr.txt").find(c.says), std::string::npos) << c.arguments << ": " << text(dir / "stderr.txt");
+    }
+    const std::string out = (dir / "stdout.txt").string();
+    ASSERT_EQ(std::system((std::string(DUSK_GAME_BINARY) + " --help >" + out).c_str()), 0);
+    EXPECT_NE(text(out).find("--journal"), std::string::npos) << text(out);
+    ASSERT_EQ(std::system((std::string(DUSK_GAME_BINARY) + " --version >" + out).c_str()), 0);
+    EXPECT_NE(text(out).find('.'), std::string::npos) << text(out);
+}
+
 } // namespace

@@ -19,10 +19,20 @@
 #include "puzzles/BunyQuest.h"
 #include "puzzles/CogePassword.h"
 #include "puzzles/CompletaSlider.h"
+#include "puzzles/EasterEgg.h"
 #include "puzzles/GestorAltar.h"
 #include "puzzles/QuitaPaja.h"
 #include "puzzles/RenoMovement.h"
+#include "rewards/AdsGestion.h"
+#include "rewards/InstanceADS.h"
+#include "game/GameGestor.h"
+#include "support/LocalHttpServer.h"
+#include "support/TempDir.h"
+#include "platform/render/ImageFile.h"
 #include "ui/VelHud.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -208,6 +218,107 @@ TEST(PuzzleScenarioTest, TheRabbitLoopsItsWaypointsAndAShotStopsItAndShowsTheRew
     EXPECT_TRUE(scene.object("Buny/Dead").activeSelf());
     EXPECT_TRUE(scene.object("Buny/Duck").activeSelf());
     EXPECT_LT(glm::distance(rabbit.transform().position(), where), 1e-4f) << "it moves no more";
+}
+
+std::string guestPicture() {
+    const auto file = dusk::test::tempDir("guest-picture") / "guest.png";
+    EXPECT_TRUE(dusk::writePng(file.string(), dusk::Image(32, 32, 4)));
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Types a name on the computer and plays until its download (if any) ends.
+void enterName(PuzzleScene& scene, EasterEgg& computer, const std::string& name, bool downloads = false) {
+    computer.SacaTeclado();
+    scene.run(0.1f);
+    auto* keyboard = scene.runtime().service<dusk::ui::ScreenKeyboard>();
+    ASSERT_TRUE(keyboard->visible());
+    keyboard->type(name);
+    keyboard->enter();
+    const std::size_t before = scene.count("download");
+    for (int i = 0; downloads && i < 600 && scene.count("download") == before; ++i) {
+        scene.run(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    scene.run(0.1f);
+}
+
+TEST(PuzzleScenarioTest, TheComputerShowsAGuestsPictureOnceAndOnlyForAGuest) {
+    dusk::test::LocalHttpServer server;
+    server.answer("/guests/ophelia.png", {.body = guestPicture()});
+    server.answer("/guests/violet.png", {.type = "text/html", .body = "<html>"});
+    const struct {
+        const char* typed;
+        const char* screen;
+        bool solved;
+        const char* downloadReason;  // null: no download
+    } cases[] = {
+        {"OPHELIA", "Guest: ophelia", true, ""},
+        {"Violet", "Guest: violet", true, "type"},
+        {"ophelia ", "Guest: ophelia ", false, nullptr},
+        {"nobody", "Guest: nobody", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        PuzzleScene scene(std::string("puzzle-computer-") + c.typed, 0);
+        auto& computer = scene.component<EasterEgg>("Computer");
+        computer.direccionFotos = server.url("/guests/");
+        enterName(scene, computer, c.typed, c.downloadReason != nullptr);
+        EXPECT_EQ(scene.object("Computer/ScreenText").getComponent<dusk::WorldText>()->text, c.screen);
+        EXPECT_FALSE(scene.frozen()) << c.typed;
+        EXPECT_EQ(scene.count("puzzle_solved"), c.solved ? 1u : 0u) << c.typed;
+        EXPECT_TRUE(computer.used()) << c.typed << ": right or wrong, the computer is used up";
+        EXPECT_EQ(scene.object("Computer").layer(), 0) << c.typed;
+        const auto downloads = scene.played.named("download");
+        ASSERT_EQ(downloads.size(), c.downloadReason ? 1u : 0u) << c.typed;
+        if (c.downloadReason == nullptr) continue;
+        EXPECT_EQ(downloads[0].at("reason"), c.downloadReason) << c.typed;
+        const bool ok = std::string(c.downloadReason).empty();
+        EXPECT_EQ(downloads[0].at("ok"), ok);
+        EXPECT_EQ(computer.picture().width, ok ? 32 : 0);
+        const auto terms = scene.played.values("message", "term");
+        EXPECT_EQ(std::count(terms.begin(), terms.end(), "downloadFailed"), ok ? 0 : 1) << c.typed;
+        if (!ok) continue;
+        enterName(scene, computer, "nobody");
+        EXPECT_EQ(scene.played.values("message", "term").back(), "easterusado") << "a second use only says so";
+        EXPECT_EQ(scene.count("download"), 1u);
+        EXPECT_EQ(computer.picture().width, 32);
+    }
+}
+
+TEST(PuzzleScenarioTest, AHintPutsTheAskedItemInTheHandAndClosesTheHintWindow) {
+    const struct {
+        int difficulty;
+        int item;
+        const char* held;  // null: nothing handed over
+    } cases[] = {
+        {0, 8, "Medal"}, {0, 9, "Photo"}, {1, 11, "BoardPieceA"}, {2, 11, "BoardPieceB"}, {0, 4, nullptr},
+    };
+    for (const auto& c : cases) {
+        PuzzleScene scene("puzzle-hint-" + std::to_string(c.item) + "-" + std::to_string(c.difficulty), c.difficulty);
+        scene.runtime().time().setTimeScale(0.0f);  // the hint window stops the game
+        scene.runtime().findComponent<veldrift::AdsGestion>()->DameItemQuest(c.item);
+        const dusk::SceneObject* held = veldrift::InteractionManagerScript::Instance()->getHeldObject();
+        EXPECT_EQ(held ? held->name() : std::string("nothing"), c.held ? c.held : "nothing") << "item " << c.item;
+        EXPECT_EQ(scene.runtime().time().timeScale(), 1.0f) << "item " << c.item << ": the window closes";
+        EXPECT_EQ(scene.played.values("reward", "kind"), std::vector<std::string>{"hint"});
+    }
+}
+
+TEST(PuzzleScenarioTest, EachRewardKindIsGrantedAtOnceAndAnUnknownOneAsNothing) {
+    PuzzleScene scene("puzzle-rewards", 0);
+    InstanceADS* rewards = InstanceADS::Instance();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_TRUE(rewards->inGame());
+    rewards->PideVideoRew(6);
+    rewards->PideVideoRew(0);
+    EXPECT_TRUE(scene.played.named("reward").empty());
+    rewards->PideVideoRew(InstanceADS::kReload);
+    rewards->PideVideoRew(InstanceADS::kContinue);
+    EXPECT_EQ(scene.played.values("reward", "kind"), (std::vector<std::string>{"reload", "continue"}));
+    scene.run(GameGestor::Instance()->timeFade + 0.5f);
+    const auto days = scene.played.named("day_started");
+    ASSERT_EQ(days.size(), 2u) << "the continue starts the next day";
+    EXPECT_EQ(days.back().at("day"), 2);
 }
 
 // The player reads the code on the study's plate and types it on the lock.

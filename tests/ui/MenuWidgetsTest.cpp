@@ -31,7 +31,7 @@ protected:
         }
         frame();
     }
-    static glm::vec4 imageColour(const VelMenuButton& b) { return b.getComponent<dusk::ui::Image>()->colour; }
+    static glm::vec4 imageColour(const VelMenuButton& b) { return b.getComponent<dusk::ui::Image>()->tint; }
 
     VelTextButton* buttons[3] = {};
     std::string clicks;
@@ -49,7 +49,7 @@ TEST_F(MenuButtonTest, ATapHighlightsThenClicksWithTheirSounds) {
     EXPECT_EQ(clicks, "B");
     EXPECT_EQ(played("defaultMenuSelect"), 1u) << "one select sound for the enter and the press's selection";
     EXPECT_EQ(played("defaultMenuClick"), 1u);
-    EXPECT_EQ(buttons[1]->label()->colour, kWhite) << "the finger left on release, so the label is back at rest";
+    EXPECT_EQ(buttons[1]->label()->tint, kWhite) << "the finger left on release, so the label is back at rest";
 }
 
 TEST_F(MenuButtonTest, OnlyOneSiblingIsLitAndTheLabelFollowsTheImage) {
@@ -60,7 +60,7 @@ TEST_F(MenuButtonTest, OnlyOneSiblingIsLitAndTheLabelFollowsTheImage) {
     EXPECT_FALSE(buttons[1]->isHighlighted());
     EXPECT_TRUE(buttons[2]->isHighlighted());
     EXPECT_EQ(imageColour(*buttons[2]), kYellow);
-    EXPECT_EQ(buttons[2]->label()->colour, kYellow);
+    EXPECT_EQ(buttons[2]->label()->tint, kYellow);
     EXPECT_EQ(imageColour(*buttons[0]), kWhite);
 }
 
@@ -182,7 +182,7 @@ TEST_F(MenuTabTest, APressOpensTheTabSilentlyAndLightsOnlyIt) {
     frame();
     EXPECT_EQ(opened, "Bag");
     EXPECT_FALSE(tabs[0]->isHighlighted());
-    EXPECT_EQ(labels[0]->colour, kWhite);
+    EXPECT_EQ(labels[0]->tint, kWhite);
     EXPECT_EQ(backend.plays().size(), 0u) << "tabs play no sounds";
 }
 
@@ -190,7 +190,7 @@ TEST_F(MenuTabTest, KeyboardMovesBetweenTabsAndEnterOpens) {
     key(dusk::KeyCode::Right);
     key(dusk::KeyCode::Right);
     EXPECT_TRUE(tabs[1]->isHighlighted());
-    EXPECT_EQ(labels[1]->colour, kYellow);
+    EXPECT_EQ(labels[1]->tint, kYellow);
     key(dusk::KeyCode::Return);
     EXPECT_EQ(opened, "Bag");
 }

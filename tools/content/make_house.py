@@ -521,6 +521,22 @@ puzzles = [
          {"name": "Lid", "position": [0.225, 0.17, 0], "children": [
              solid("LidPanel", (-0.225, 0.025, 0), (0.46, 0.05, 0.56), "Metal", "Furniture", collider=False)]},
          solid("Dial", (-0.23, 0.0, 0), (0.02, 0.12, 0.12), "Brass", "Furniture", collider=False)]},
+    # The study's computer on the desk: it asks for a guest's name.
+    {"name": "Computer", "layer": "Mecanismos", "position": [-5.45, G + 1.12, 0.95],
+     "components": [{"type": "MeshFilter", "fields": {"size": [0.24, 0.34, 0.46]}},
+                    {"type": "MeshRenderer", "fields": {"material": "Metal"}},
+                    {"type": "BoxCollider", "fields": {"size": [0.26, 0.36, 0.48]}},
+                    {"type": "EasterEgg", "fields": {
+                        "Ordenador": "ScreenText", "pantallas": "Screen",
+                        "direccionFotos": "https://guests.duskhouse.example/pictures/",
+                        "tilingFoto": [2.78, 3.85]}},
+                    activatable("computerTxt", [call(".", "EasterEgg", "SacaTeclado")])],
+     "children": [
+         solid("Screen", (0.125, 0.02, 0), (0.01, 0.26, 0.36), "ScreenGlow", "Furniture", collider=False),
+         solid("Stand", (0.0, -0.2, 0), (0.12, 0.06, 0.2), "Metal", "Furniture", collider=False),
+         {"name": "ScreenText", "position": [0.14, -0.145, 0], "rotation": [0, -90, 0],
+          "components": [{"type": "WorldText", "fields": {"text": "", "size": 0.045,
+                                                            "colour": [0.75, 0.95, 0.8, 1]}}]}]},
     # The basement: the altar against the west wall.
     {"name": "Altar", "layer": "Furniture", "position": [1.75, B, 3.4],
      "components": [{"type": "GestorAltar", "fields": {

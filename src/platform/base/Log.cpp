@@ -7,6 +7,7 @@ namespace dusk {
 namespace {
 LogCapture* gCapture = nullptr;
 bool gEcho = true;
+std::FILE* gFile = nullptr;
 } // namespace
 
 const char* logLevelName(LogLevel level) {
@@ -29,6 +30,24 @@ void Log::write(LogLevel level, std::string_view text) {
     if (gEcho) {
         std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(text.size()), text.data());
     }
+    if (gFile != nullptr) {
+        std::fprintf(gFile, "[%s] %.*s\n", logLevelName(level), static_cast<int>(text.size()), text.data());
+    }
+}
+
+bool Log::writeToFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::rename(file, std::filesystem::path(file) += ".old", ec);
+    std::FILE* opened = std::fopen(file.c_str(), "w");
+    if (opened == nullptr) {
+        std::fprintf(stderr, "[warning] cannot write the log file %s\n", file.c_str());
+        return false;
+    }
+    std::setvbuf(opened, nullptr, _IOLBF, 0); // a crash loses no line
+    if (gFile != nullptr) std::fclose(gFile);
+    gFile = opened;
+    return true;
 }
 
 void Log::setEcho(bool on) { gEcho = on; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,10 @@ public:
 
     // Echo to stderr (default on). Captures keep working when it is off.
     static void setEcho(bool on);
+    // From now on every line also goes to `file` (its folder made if
+    // needed; the previous run's log kept beside it as "<name>.old").
+    // False, with the reason on stderr, when it cannot be written.
+    static bool writeToFile(const std::filesystem::path& file);
 };
 
 // Records every log line while alive; nests (the innermost sees all lines).

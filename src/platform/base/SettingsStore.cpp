@@ -1,4 +1,5 @@
 #include "platform/base/SettingsStore.h"
+#include "platform/base/UserFolders.h"
 
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Log.h"
@@ -7,21 +8,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <pwd.h>
 #include <sstream>
 #include <unistd.h>
 
 namespace dusk {
 
 namespace {
-
-std::filesystem::path homeFolder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) {
-        return entry->pw_dir;
-    }
-    return ".";
-}
 
 // Well-formed UTF-8: no stray continuation bytes, no overlong forms, no
 // surrogates, nothing past U+10FFFF. The JSON file cannot hold anything else.
@@ -60,14 +52,7 @@ std::string timestamp() {
 } // namespace
 
 std::filesystem::path SettingsStore::defaultLocation() {
-    std::filesystem::path config;
-    // Relative values are invalid by the XDG rules and are ignored.
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') {
-        config = xdg;
-    } else {
-        config = homeFolder() / ".config";
-    }
-    return config / "duskhouse" / "settings.json";
+    return UserFolders::config() / "settings.json";
 }
 
 SettingsStore::SettingsStore() : SettingsStore(defaultLocation()) {}

@@ -1,4 +1,5 @@
 #include "platform/nav/NavSystem.h"
+#include "platform/base/UserFolders.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,12 +28,7 @@ NavSystem::~NavSystem() {
 }
 
 std::filesystem::path NavSystem::defaultCacheFolder() {
-    // Relative values are invalid by the XDG rules and are ignored.
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && *xdg == '/')
-        return std::filesystem::path(xdg) / "duskhouse" / "navmesh";
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return std::filesystem::path(home) / ".cache" / "duskhouse" / "navmesh";
-    return std::filesystem::temp_directory_path() / "duskhouse-navmesh";
+    return UserFolders::cache() / "navmesh";
 }
 
 bool NavSystem::bake(const NavGeometry& geometry, const NavBuildSettings& settings, std::string& error) {

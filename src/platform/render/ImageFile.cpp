@@ -28,6 +28,22 @@ bool decodeImage(std::span<const std::uint8_t> bytes, const std::string& what, I
     return true;
 }
 
+std::string decodeUntrustedImage(std::span<const std::uint8_t> bytes, int maxDimension, Image& out) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return "no image data";
+    const int size = static_cast<int>(bytes.size());
+    int w = 0, h = 0, n = 0;
+    if (stbi_info_from_memory(bytes.data(), size, &w, &h, &n) == 0) return "not an image";
+    if (w <= 0 || h <= 0 || w > maxDimension || h > maxDimension) {
+        return "image of " + std::to_string(w) + "x" + std::to_string(h) + " is past " + std::to_string(maxDimension);
+    }
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &w, &h, &n, 4);
+    if (data == nullptr) return "cannot decode";
+    out = Image(w, h, 4);
+    std::memcpy(out.pixels.data(), data, out.pixels.size());
+    stbi_image_free(data);
+    return {};
+}
+
 bool loadImageFile(const std::string& path, Image& out) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {

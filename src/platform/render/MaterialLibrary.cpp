@@ -1,4 +1,5 @@
 #include "platform/render/MaterialLibrary.h"
+#include "platform/render/TextureCache.h"
 
 #include "platform/base/ContentJson.h"
 #include "platform/base/LoadError.h"
@@ -40,15 +41,15 @@ struct Reader {
 
 } // namespace
 
-void MaterialLibrary::load(const std::filesystem::path& file) {
+void MaterialLibrary::load(const std::filesystem::path& file, const std::filesystem::path& contentRoot) {
     std::ifstream in(file);
     if (!in) throw LoadError(file.string() + ": cannot read the file");
     std::stringstream text;
     text << in.rdbuf();
-    parse(text.str(), file.string());
+    parse(text.str(), file.string(), contentRoot);
 }
 
-void MaterialLibrary::parse(std::string_view text, std::string_view fileName) {
+void MaterialLibrary::parse(std::string_view text, std::string_view fileName, const std::filesystem::path& contentRoot) {
     const json doc = parseContentJson(text, fileName);
     Reader top{std::string(fileName)};
     if (!doc.is_object() || !doc.contains("materials") || !doc["materials"].is_object())
@@ -68,6 +69,8 @@ void MaterialLibrary::parse(std::string_view text, std::string_view fileName) {
             else if (key == "texture") {
                 if (!v.is_string()) at.fail("texture: expected a string");
                 e.texture = v.get<std::string>();
+                if (const std::string problem = TextureCache::problemWith(e.texture, contentRoot); !problem.empty())
+                    at.fail("texture: " + problem);
             } else if (key == "floats") {
                 if (!v.is_object()) at.fail("floats: expected an object of numbers");
                 for (const auto& [prop, value] : v.items()) e.material.setFloat(prop, at.number(value, prop.c_str()));

@@ -24,9 +24,10 @@ namespace dusk {
 // every renderer that uses it. Entries never move once added.
 class MaterialLibrary {
 public:
-    // Replaces nothing on failure: throws LoadError naming the file and the entry.
-    void load(const std::filesystem::path& file);
-    void parse(std::string_view text, std::string_view fileName);
+    // Replaces nothing on failure: throws LoadError naming the file and the
+    // entry. Texture names are checked against contentRoot's files.
+    void load(const std::filesystem::path& file, const std::filesystem::path& contentRoot);
+    void parse(std::string_view text, std::string_view fileName, const std::filesystem::path& contentRoot);
 
     Material* find(std::string_view name);
     const Material* find(std::string_view name) const;

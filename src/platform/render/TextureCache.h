@@ -22,6 +22,10 @@ public:
 
     TextureHandle get(const std::string& name);
 
+    // Why `name` stands for no texture (an unknown pattern, a bad seed, no
+    // such file under contentRoot); empty when it stands for one.
+    static std::string problemWith(const std::string& name, const std::filesystem::path& contentRoot);
+
     // The picture a name stands for (false, logged, when there is none).
     bool imageFor(const std::string& name, Image& out) const;
 

@@ -38,6 +38,10 @@ void playerHidden(Journal& journal, bool hidden) {
     if (journal.recording()) journal.record("player_hidden", {{"hidden", hidden}});
 }
 
+void menu(Journal& journal, std::string_view name, bool open) {
+    if (journal.recording()) journal.record("menu", {{"name", name}, {"open", open}});
+}
+
 void itemUsed(Journal& journal, std::string_view item, std::string_view target) {
     if (journal.recording()) journal.record("item_used", {{"item", item}, {"target", target}});
 }

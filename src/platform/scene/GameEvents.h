@@ -54,5 +54,8 @@ void altar(Journal& journal, int delivered);
 void caption(Journal& journal, std::string_view term, std::string_view direction);
 // The player bound an action of a device to another control.
 void bindingChanged(Journal& journal, std::string_view action, std::string_view device, std::string_view control);
+// A menu or window opened (true) or closed (false): "pause", "inventory",
+// "continue", "gameover", "note" or "hints".
+void menu(Journal& journal, std::string_view name, bool open);
 
 } // namespace dusk::events

@@ -19,9 +19,24 @@ SceneLoader::~SceneLoader() {
     }
 }
 
+namespace {
+
+// The content an install put beside the executable (bin/../share/duskhouse);
+// empty when the executable runs from a build tree.
+std::filesystem::path installedContent() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const std::filesystem::path content = (exe.parent_path() / DUSK_INSTALLED_CONTENT).lexically_normal();
+    return std::filesystem::is_directory(content / "scenes", ec) ? content : std::filesystem::path();
+}
+
+} // namespace
+
 std::filesystem::path SceneLoader::contentRoot() {
     if (const char* dir = std::getenv("DUSK_CONTENT_DIR"); dir != nullptr && *dir != '\0') return dir;
-    return DUSK_CONTENT_DIR;
+    static const std::filesystem::path installed = installedContent();
+    return installed.empty() ? std::filesystem::path(DUSK_CONTENT_DIR) : installed;
 }
 
 SceneDesc SceneLoader::parse(const std::filesystem::path& file, SceneLoadOperation* progress) const {

@@ -29,6 +29,8 @@ public:
     // Called by the runtime after each frame.
     void finishPending();
 
+    // The content folder: $DUSK_CONTENT_DIR when set, else the installed
+    // content beside the executable, else the source tree's (development).
     static std::filesystem::path contentRoot();
 
 private:

@@ -55,6 +55,38 @@ float bag(vec2 p) {
     return std::min(cut(std::min(body, handle), seam), clasp);
 }
 
+float key(vec2 p) {
+    float bow = ring(p, {-0.45f, 0.0f}, 0.3f, 0.16f);
+    float shaft = segment(p, {-0.15f, 0.0f}, {0.78f, 0.0f}, 0.14f);
+    float teeth = std::min(segment(p, {0.5f, 0.0f}, {0.5f, -0.28f}, 0.12f), segment(p, {0.7f, 0.0f}, {0.7f, -0.22f}, 0.12f));
+    return std::min({bow, shaft, teeth});
+}
+
+float bottle(vec2 p) {
+    float body = box(p, {0.0f, -0.3f}, {0.42f, 0.5f}, 0.16f);
+    float neck = box(p, {0.0f, 0.36f}, {0.16f, 0.22f}, 0.04f);
+    float cork = box(p, {0.0f, 0.66f}, {0.2f, 0.1f}, 0.04f);
+    float label = box(p, {0.0f, -0.32f}, {0.26f, 0.18f}, 0.03f);
+    return cut(std::min({body, neck, cork}), label);
+}
+
+float note(vec2 p) {
+    float sheet = box(p, {0.0f, 0.0f}, {0.56f, 0.74f}, 0.06f);
+    float lines = 1.0f;
+    for (int i = 0; i < 4; ++i) {
+        const float y = 0.42f - 0.26f * static_cast<float>(i);
+        lines = std::min(lines, segment(p, {-0.34f, y}, {i == 3 ? 0.1f : 0.34f, y}, 0.07f));
+    }
+    return cut(sheet, lines);
+}
+
+// An eye: what the hint icons over objects show.
+float eye(vec2 p) {
+    float lids = std::max(circle(p, {0.0f, -0.62f}, 1.0f), circle(p, {0.0f, 0.62f}, 1.0f));
+    float white = cut(lids, circle(p, {0.0f, 0.0f}, 0.34f));
+    return std::min(white, circle(p, {0.0f, 0.0f}, 0.2f));
+}
+
 float distance(Picture picture, vec2 p) {
     switch (picture) {
     case Picture::None: return -1.0f;
@@ -93,6 +125,10 @@ float distance(Picture picture, vec2 p) {
         return std::min(std::min(segment(p, {-0.5f, 0.55f}, {0.0f, 0.1f}, 0.18f),
                                  segment(p, {0.0f, 0.1f}, {0.5f, 0.55f}, 0.18f)),
                         segment(p, {-0.62f, -0.45f}, {0.62f, -0.45f}, 0.18f));
+    case Picture::Key: return key(p);
+    case Picture::Bottle: return bottle(p);
+    case Picture::Note: return note(p);
+    case Picture::Eye: return eye(p);
     case Picture::Count: break;
     }
     return 1.0f;

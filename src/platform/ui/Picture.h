@@ -29,6 +29,10 @@ enum class Picture {
     Menu,
     Flashlight,
     Crouch,
+    Key,
+    Bottle,
+    Note,
+    Eye,
     Count
 };
 
@@ -42,6 +46,7 @@ struct EnumTraits<ui::Picture> {
     static constexpr std::array<std::string_view, ui::kPictureCount> names{
         "None",   "Reticle", "ReticleActive", "ReticleUnavailable", "Hand",  "Bag",
         "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight",          "Circle", "Ring",
-        "Panel",  "Check",   "Cross",         "Menu",               "Flashlight", "Crouch"};
+        "Panel",  "Check",   "Cross",         "Menu",               "Flashlight", "Crouch",
+        "Key",    "Bottle",  "Note",          "Eye"};
 };
 } // namespace dusk

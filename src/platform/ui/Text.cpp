@@ -14,7 +14,9 @@ void Text::describe(TypeBuilder<Text>& t) {
         .field("fontSize", &Text::fontSize)
         .field("alignment", &Text::alignment)
         .field("wrap", &Text::wrap)
-        .field("lineSpacing", &Text::lineSpacing);
+        .field("lineSpacing", &Text::lineSpacing)
+        .field("outlineColour", &Text::outlineColour)
+        .field("outlineWidth", &Text::outlineWidth);
 }
 
 void Text::awake() {
@@ -60,9 +62,18 @@ void Text::paint(UiPaint& p, const UiNode& node) const {
     const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     float y = r.y + (r.height - total) * 0.5f * static_cast<float>(row);
     const std::string_view all(text_);
+    glm::vec4 edge = outlineColour;
+    edge.a *= c.a;
+    const float w = outlineWidth * p.scale * node.rect->worldScale().y;
+    // Eight copies round the label draw the edge under it.
+    constexpr glm::vec2 kAround[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
     for (const TextLine& line : p.lines) {
         const float x = r.x + (r.width - line.width) * 0.5f * static_cast<float>(column);
-        p.batch.text(*p.font, {x, y}, all.substr(line.begin, line.end - line.begin), sizePx, c);
+        const std::string_view piece = all.substr(line.begin, line.end - line.begin);
+        if (edge.a > 0.0f && w > 0.0f) {
+            for (const glm::vec2& d : kAround) p.batch.text(*p.font, glm::vec2{x, y} + d * w, piece, sizePx, edge);
+        }
+        p.batch.text(*p.font, {x, y}, piece, sizePx, c);
         y += lineHeight;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Graphic.h"
 
+#include <glm/vec4.hpp>
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -16,7 +18,8 @@ enum class TextAlign {
 
 // A text label in the UI font. With a term it shows that term's text in the
 // current language, and looks it up again whenever the language changes;
-// setting the text directly drops the term. fontSize is in canvas units and
+// setting the text directly drops the term. An outline colour draws the
+// label over a dark edge. fontSize is in canvas units and
 // follows the element's scale. Wrapping breaks lines between words at the
 // element's width. Labels do not take taps unless raycastTarget is set.
 class Text : public Graphic {
@@ -35,6 +38,10 @@ public:
     TextAlign alignment = TextAlign::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    // A dark edge round each glyph keeps a label readable over a lit
+    // background; off while its alpha is 0. The width is in canvas units.
+    glm::vec4 outlineColour{0.0f, 0.0f, 0.0f, 0.0f};
+    float outlineWidth = 2.0f;
 
     void awake() override;
     void onDestroy() override;

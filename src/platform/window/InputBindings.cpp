@@ -8,7 +8,7 @@ InputBindings InputBindings::defaults() {
         {Key::E, "Interact"},          {Key::G, "Drop"},     {Key::Q, "Put In Inventory"},
         {Key::Backspace, "Close"},     {Key::Escape, "Menu"}, {Key::C, "Crouch"},
         {Key::LeftCtrl, "Crouch"},     {Key::LeftShift, "Run"}, {Key::Space, "Jump"},
-        {Key::Return, "Interact"},
+        {Key::Return, "Interact"},      {Key::Tab, "Menu Next Tab"}, {Key::I, "Menu Next Tab"},
     };
     b.moveKeys = {
         {Key::W, {0, 1}},  {Key::S, {0, -1}},  {Key::A, {-1, 0}},   {Key::D, {1, 0}},

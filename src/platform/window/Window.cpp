@@ -122,6 +122,14 @@ void Window::closeGamepad(std::int32_t instanceId) {
     SDL_GameControllerClose(pad);
 }
 
+void Window::setIcon(int width, int height, const std::uint8_t* rgba) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::swapBuffers() { SDL_GL_SwapWindow(window_); }
 
 glm::ivec2 Window::windowSize() const {

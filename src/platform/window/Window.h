@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     // vector keeps polling allocation-free).
     void pollEvents(std::vector<InputEvent>& out);
     void swapBuffers();
+    // The window's icon from RGBA pixels, rows top to bottom.
+    void setIcon(int width, int height, const std::uint8_t* rgba);
 
     glm::ivec2 windowSize() const;
     glm::ivec2 drawableSize() const; // pixels; larger than windowSize on high-DPI screens

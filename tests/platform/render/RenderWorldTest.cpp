@@ -223,7 +223,8 @@ TEST_F(RenderWorldTest, SceneFilesNameLibraryMaterialsAndParticleSettings) {
 TEST(MaterialLibraryTest, ReadsMaterialsAndNamesTheEntryThatIsWrong) {
     MaterialLibrary lib;
     lib.parse(R"({"materials": {"Boards": {"shader": "LitDarkness", "texture": "wood#3", "tiling": [0.5, 2],
-                  "floats": {"_Glossiness": 0.6}, "keywords": ["_SPECULARHIGHLIGHTS_OFF"]}}})", "m.json");
+                  "floats": {"_Glossiness": 0.6}, "keywords": ["_SPECULARHIGHLIGHTS_OFF"]},
+                  "Sign": {"texture": "icon/duskhouse.png"}}})", "m.json", DUSK_CONTENT_DIR);
     const Material* m = lib.find("Boards");
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->shader, ShaderKind::LitDarkness);
@@ -235,15 +236,21 @@ TEST(MaterialLibraryTest, ReadsMaterialsAndNamesTheEntryThatIsWrong) {
     for (auto [text, message] : {std::pair{R"({"materials": {"Wall": {"shader": "Shiny"}}})", "m.json: materials.Wall: shader"},
                                  std::pair{R"({"materials": {"Wall": {"colour": [1, 1]}}})", "materials.Wall: colour"},
                                  std::pair{R"({"materials": {"Wall": {"glow": 1}}})", "materials.Wall: unknown key 'glow'"},
+                                 std::pair{R"({"materials": {"Wall": {"texture": "woods#2"}}})",
+                                           "m.json: materials.Wall: texture: 'woods#2' is neither a pattern"},
+                                 std::pair{R"({"materials": {"Wall": {"texture": "wood#x"}}})",
+                                           "materials.Wall: texture: 'wood#x': the seed after '#' is not a number"},
+                                 std::pair{R"({"materials": {"Wall": {"texture": "pictures/missing.png"}}})",
+                                           "materials.Wall: texture: 'pictures/missing.png' is neither"},
                                  std::pair{R"({"materials": )", "m.json: "}}) {
         try {
-            lib.parse(text, "m.json");
+            lib.parse(text, "m.json", DUSK_CONTENT_DIR);
             ADD_FAILURE() << text;
         } catch (const LoadError& e) {
             EXPECT_THAT(e.what(), HasSubstr(message));
         }
     }
-    EXPECT_EQ(lib.size(), 1u) << "a bad file adds nothing";
+    EXPECT_EQ(lib.size(), 2u) << "a bad file adds nothing";
 }
 
 } // namespace

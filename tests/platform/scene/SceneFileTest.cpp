@@ -231,6 +231,33 @@ TEST_F(SceneFileTest, BrokenFilesAreRefusedWithTheirPlaceNamed) {
     }
 }
 
+// A bad value written in an included template file is reported with that
+// file's name, wherever the template is placed.
+TEST_F(SceneFileTest, ABadValueInATemplateFileNamesTheTemplateFile) {
+    std::filesystem::create_directories(dir / "templates");
+    setenv("DUSK_CONTENT_DIR", dir.c_str(), 1);
+    const struct {
+        const char* fields;
+        const char* message;
+    } cases[] = {
+        {R"("fields": {"speed": "fast"})", "Wiring.speed: expected a number"},
+        {R"("fields": {"target": "/Nowhere"})", "Wiring.target: no object at path '/Nowhere'"},
+        {R"("fields": {"speed": 1e300})", "Wiring.speed: 1e+300 is beyond what a float holds"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(dir / "templates" / "lamp.json")
+            << R"({"templates": {"Lamp": {"name": "Lamp", "components": [{"type": "Wiring", )" << c.fields << "}]}}}";
+        LogCapture capture;
+        Log::setEcho(false);
+        auto op = loadText(R"({"include": ["templates/lamp.json"], "objects": [{"template": "Lamp"}]})", "broken");
+        Log::setEcho(true);
+        EXPECT_FALSE(op->succeeded()) << c.fields;
+        EXPECT_NE(op->error().find("templates/lamp.json: /Lamp: " + std::string(c.message)), std::string::npos)
+            << c.fields << ": " << op->error();
+    }
+    unsetenv("DUSK_CONTENT_DIR");
+}
+
 TEST_F(SceneFileTest, SiblingsMayShareANameThatNoPathNames) {
     auto op = loadText(R"({"objects": [{"name": "A", "children": [{"name": "Lamp"}, {"name": "Lamp"}, {"name": "Door"}],
         "components": [{"type": "Wiring", "fields": {"target": "Door", "eyes": "/A/Door"}}]}]})");
