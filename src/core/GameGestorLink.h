@@ -30,6 +30,9 @@ public:
     virtual void MuestraIconos(bool mostrar) { (void)mostrar; }
     // The creature was shot down: only the bad ending remains.
     virtual void MarcaFinalMalo() {}
+    // The altar quest is complete: the good ending, or the bad one when the
+    // creature was shot or the game is played at the lowest level.
+    virtual void FinJuego() {}
     // Set by the creature's revive routine.
     virtual void PermiteCambiarAudio() {}
     // Back to the main menu scene.

@@ -4,8 +4,9 @@
 #include "core/CamController.h"
 #include "core/ControlPlayer.h"
 #include "core/GestorIALink.h"
-#include "core/GestorMapa.h"
 #include "core/VelCore.h"
+#include "game/GestorCasa.h"
+#include "game/GestorCutScn.h"
 #include "game/SoundManager.h"
 #include "interaction/AnimaSalto.h"
 #include "interaction/BaseTouchActions.h"
@@ -35,6 +36,8 @@ void GameGestor::describe(dusk::TypeBuilder<GameGestor>& t) {
         .field("mostrarCursor", &GameGestor::mostrarCursor)
         .field("myLetterBoxCanvas", &GameGestor::myLetterBoxCanvas)
         .field("queMapa", &GameGestor::queMapa)
+        .field("cutScMapa", &GameGestor::cutScMapa)
+        .field("mGesCasa", &GameGestor::mGesCasa)
         .field("collecDemon", &GameGestor::collecDemon)
         .field("reset", &GameGestor::reset)
         .field("cvPistas", &GameGestor::cvPistas)
@@ -95,9 +98,6 @@ void GameGestor::start() {
     suenaGamePlay = false;
     if (myMenu) show(myMenu->btnVideo, true);
     if (auto* touch = myHUD != nullptr ? myHUD->getComponent<BaseTouchActions>() : nullptr) show(touch->btnVideo, true);
-    // The house set-up starts the first day after its intro; a scene without
-    // one starts it now.
-    if (runtime().findComponent<GestorMapa>() == nullptr) Comenzamos();
 }
 
 void GameGestor::CogeReferences() {
@@ -168,6 +168,7 @@ void GameGestor::AfterInicio() {
     if (interaction) interaction->EndCutscene(true);
     startRoutine("QuitaTexto", QuitaTexto());
     if (dificil == 3) setFog(true);
+    if (cutScMapa) cutScMapa->cutsceneHasPlayed = false;
     CVControlMenu(true);
     if (CVMenu) CVMenu->setEnabled(true);
     dusk::events::dayStarted(runtime().journal(), partida, dificil);
@@ -208,19 +209,15 @@ void GameGestor::ContinuaVida() {
 
 void GameGestor::NoQuiereVideo() {
     if (myMenu) myMenu->showContinueWindow(false);
-    // Above the second level the game-over cinematic leads to the hard ending.
-    dusk::events::gameOver(runtime().journal(), dificil > 1 ? "hard" : "gameover");
-    // The game-over cinematic plays here and calls the end screens; until
-    // the house has one, the end screen comes at once.
-    GameOver();
-    ActGameOver();
+    if (mGesCasa) mGesCasa->GameOver();
 }
 
 void GameGestor::FinJuego() {
     if (InteractionManagerScript* interaction = InteractionManagerScript::Instance()) interaction->BeginCutscene(false);
     setCanLook(false);
-    const bool good = !finalMalo && dificil != 0;
-    dusk::events::gameOver(runtime().journal(), good ? "good" : "bad");
+    if (!mGesCasa) return;
+    if (!finalMalo && dificil != 0) mGesCasa->FinBueno();
+    else mGesCasa->FinMalo();
 }
 
 // ----------------------------------------------------------- the end screens
@@ -247,9 +244,9 @@ void GameGestor::ActGameOver() {
     ActGameOverHard();
 }
 
-// The special hard ending is the house's cinematic; without one the end
-// screen stays up.
-void GameGestor::EspecialFin() { dusk::Log::message("GameGestor:: the hard ending has no cinematic in this house"); }
+void GameGestor::EspecialFin() {
+    if (mGesCasa) mGesCasa->CineEspecialHard();
+}
 
 void GameGestor::ActGameOverHard() {
     FadeNegro();
@@ -268,6 +265,7 @@ void GameGestor::HaceRuido() {
     secuRestart = true;
     porRuido = true;
     IniciCutScn();
+    if (cutScMapa && cutScMapa->puntoPadres) cutScMapa->CutsceneRuidoso(*cutScMapa->puntoPadres);
     SacaTexto("casa2");
     startRoutine("RestarThus", RestarThus());
 }

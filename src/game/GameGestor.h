@@ -9,6 +9,8 @@
 #include "platform/scene/Singleton.h"
 
 class BandasCine;
+class GestorCasa;
+class GestorCutScn;
 class MenuHUD;
 
 namespace dusk {
@@ -61,7 +63,7 @@ public:
     void NoQuiereVideo() override;
     void SiQuiereVideo() override;
     void SigueVideo();
-    void FinJuego();
+    void FinJuego() override;
     // The end screens, for the end cinematics' events.
     void GameOver();
     void ActGameOver();
@@ -113,6 +115,8 @@ public:
     bool enCinematica = false;
     bool mostrarCursor = true;
     std::string queMapa;
+    dusk::Ref<GestorCutScn> cutScMapa;
+    dusk::Ref<GestorCasa> mGesCasa;
     dusk::Ref<dusk::SceneObject> collecDemon;
     bool reset = false;
     int notas = 0;

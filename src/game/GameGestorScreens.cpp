@@ -3,6 +3,7 @@
 #include "core/CamController.h"
 #include "core/RateCodeLink.h"
 #include "game/GameGestor.h"
+#include "game/GestorCutScn.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
@@ -102,6 +103,7 @@ void GameGestor::IniciCutScn() {
 
 void GameGestor::FinCutScene() {
     if (CVControles) CVControles->setEnabled(true);
+    if (cutScMapa) cutScMapa->cutsceneHasPlayed = false;
     if (InteractionManagerScript* interaction = InteractionManagerScript::Instance()) interaction->EndCutscene(false);
     if (myLetterBoxCanvas) myLetterBoxCanvas->moveOutLetterBox();
     setCanLook(!(queMapa == "Casa" && porRuido));

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "ScenarioOptions.h"
 #include "core/CamController.h"
+#include "game/GestorCasa.h"
 #include "core/DraggingZone.h"
 #include "core/VeliPlayer.h"
 #include "platform/scene/Runtime.h"
@@ -25,7 +26,9 @@ TEST(CameraScenarioTest, TheGameCameraFollowsTheEyesAndTurnsWithTheLookSurface) 
     EXPECT_FALSE(cam->cub1->enabled());
     EXPECT_EQ(cam->eyesPosition.get(), veldrift::VeliPlayer::Instance()->Eyes.get());
 
-    cam->canLook = true;  // what the day's start does
+    GestorCasa::Instance()->OnFinishIntro();
+    cam->setEnabled(true);  // what the day's start does
+    cam->canLook = true;
     auto* zone = dynamic_cast<DraggingZone*>(runtime.findComponent("DraggingZone"));
     ASSERT_NE(zone, nullptr);
     runtime.frame(1.0f / 60.0f);

@@ -17,7 +17,7 @@ class CaptionsTest : public ::testing::Test {
 protected:
     void playDay(int captions) {
         const std::string script = R"([{"set": {"Dificil": 0, "captions": )" + std::to_string(captions) +
-                                   R"(}}, {"until": {"event": "day_started", "day": 1}, "timeout": 10}])";
+                                   R"(}}, {"press": "INPUT_CLOSE"}, {"until": {"event": "day_started", "day": 1}, "timeout": 10}])";
         ASSERT_EQ(played.play(PlayScript::parse(script, "t")), PlayScriptRunner::kFinished)
             << played.runner().failure();
     }

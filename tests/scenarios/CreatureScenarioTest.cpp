@@ -90,7 +90,7 @@ TEST_F(CreatureScenarioTest, ItClimbsToTheCeilingHearsTheThrownMugDropsToItAndCh
 TEST(CreatureRoundTest, ItsRoundOfTheHouseHoldsForTenMinutes) {
     PlayedGame played("creature-ten-minutes");
     ASSERT_EQ(played.play(PlayScript::parse(
-                  R"([{"set": {"Dificil": 0}}, {"until": {"event": "day_started", "day": 1}, "timeout": 10}])", "t")),
+                  R"([{"set": {"Dificil": 0}}, {"press": "INPUT_CLOSE"}, {"until": {"event": "day_started", "day": 1}, "timeout": 10}])", "t")),
               PlayScriptRunner::kFinished);
     Game& game = played.game();
     StateController* creature = game.runtime().find("/Ghoul")->getComponent<StateController>();

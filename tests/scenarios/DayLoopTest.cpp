@@ -15,7 +15,7 @@ class DayLoopTest : public ::testing::Test {
 protected:
     void begin(int difficulty) {
         game.settings().setInt("Dificil", difficulty);
-        ASSERT_EQ(played.play(PlayScript::parse(R"([{"until": {"event": "day_started"}, "timeout": 10}])", "t")),
+        ASSERT_EQ(played.play(PlayScript::parse(R"([{"press": "INPUT_CLOSE"}, {"until": {"event": "day_started"}, "timeout": 10}])", "t")),
                   PlayScriptRunner::kFinished);
         played.events.clear();
     }
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(DayLoopTest, TheFirstDayBeginsAfterTheBlackWithItsCaption) {
     game.settings().setInt("Dificil", 2);
-    ASSERT_EQ(played.play(PlayScript::parse(R"([{"wait": 4.4}])", "t")), PlayScriptRunner::kFinished);
+    ASSERT_EQ(played.play(PlayScript::parse(R"([{"press": "INPUT_CLOSE"}, {"wait": 4.4}])", "t")), PlayScriptRunner::kFinished);
     EXPECT_TRUE(played.named("day_started").empty()) << "4.5 s of black first";
     seconds(0.2f);
     const auto started = played.named("day_started");
@@ -69,7 +69,8 @@ TEST_F(DayLoopTest, ADeathStartsTheNextDayOffersAContinueOnDayFiveOrEndsTheGame)
         gestor().usadoContinue = row.continueUsed;
         played.events.clear();
         gestor().Muerto();
-        seconds(gestor().timeFade + 0.2f);
+        // The end comes once the game-over films have played.
+        seconds(std::string(row.event) == "game_over" ? 25.0f : gestor().timeFade + 0.2f);
         ASSERT_EQ(played.named("player_died").size(), 1u);
         EXPECT_EQ(played.named("player_died")[0].at("day"), row.day);
         const auto outcome = played.named(row.event);
@@ -98,7 +99,8 @@ TEST_F(DayLoopTest, TheContinueWindowLeadsToDaySixOrToTheEnd) {
     gestor().Muerto();
     gestor().NoQuiereVideo();
     EXPECT_FALSE(menu().wdContinue->activeSelf());
-    EXPECT_TRUE(menu().wdGameOver->activeSelf());
+    seconds(10.0f);
+    EXPECT_TRUE(menu().wdGameOver->activeSelf()) << "the game-over film ends on the end screen";
     EXPECT_EQ(played.values("game_over", "ending"), std::vector<std::string>{"gameover"});
 }
 
@@ -141,7 +143,7 @@ TEST_F(DayLoopTest, ThePlayerCaughtByTheCreatureDiesAndTheNextDayBegins) {
 
 TEST_F(DayLoopTest, ADeathAfterTheFiftiethDayEndsTheGame) {
     game.settings().setInt("Dificil", 1);
-    const auto script = PlayScript::parse(R"([{"until": {"event": "day_started", "day": 51}, "timeout": 10},
+    const auto script = PlayScript::parse(R"([{"press": "INPUT_CLOSE"}, {"until": {"event": "day_started", "day": 51}, "timeout": 10},
         {"walk_to": [0.0, 0, 1.0], "timeout": 20}, {"until": {"event": "game_over"}, "timeout": 30}])", "t");
     ASSERT_EQ(played.play(script, [&] { gestor().partida = 50; }), PlayScriptRunner::kFinished) << played.runner().failure();
     EXPECT_EQ(played.values("game_over", "ending"), std::vector<std::string>{"gameover"});

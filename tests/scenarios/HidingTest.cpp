@@ -42,7 +42,7 @@ TEST_F(HidingTest, AboveTheLowestLevelThePlayerHiddenInTheWardrobeIsNotCaughtWhi
 }
 
 TEST_F(HidingTest, OnTheLowestLevelTheWardrobeGivesNoCover) {
-    ASSERT_EQ(played.play(PlayScript::parse(R"([{"set": {"Dificil": 0}},
+    ASSERT_EQ(played.play(PlayScript::parse(R"([{"set": {"Dificil": 0}}, {"press": "INPUT_CLOSE"},
         {"until": {"event": "day_started", "day": 1}, "timeout": 10},
         {"walk_to": [-2.6, 0, -1.3], "timeout": 20}, {"look": [90, 15]}, {"press": "INPUT_INTERACT"}, {"wait": 2}])", "t")),
               PlayScriptRunner::kFinished)
@@ -55,7 +55,7 @@ TEST_F(HidingTest, OnTheLowestLevelTheWardrobeGivesNoCover) {
 }
 
 TEST_F(HidingTest, OnceTheCreatureHasSeenThePlayerHidingIsRefused) {
-    ASSERT_EQ(played.play(PlayScript::parse(R"([{"set": {"Dificil": 1}},
+    ASSERT_EQ(played.play(PlayScript::parse(R"([{"set": {"Dificil": 1}}, {"press": "INPUT_CLOSE"},
         {"until": {"event": "day_started", "day": 1}, "timeout": 10},
         {"walk_to": [-1.9, 0, 1.45], "timeout": 20},
         {"until": {"event": "creature_state", "state": "Chase"}, "timeout": 20},

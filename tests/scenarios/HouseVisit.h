@@ -6,6 +6,7 @@
 
 #include "Game.h"
 #include "core/CamController.h"
+#include "game/GestorCasa.h"
 #include "core/VeliPlayer.h"
 #include "interaction/InteractionManagerScript.h"
 #include "platform/scene/Runtime.h"
@@ -21,7 +22,9 @@ public:
     // What the game manager does when the day starts: play is handed over.
     void startDay() {
         advance_(5);
+        GestorCasa::Instance()->OnFinishIntro();
         veldrift::InteractionManagerScript::Instance()->EndCutscene(false);
+        veldrift::CamController::Instance()->setEnabled(true);
         veldrift::CamController::Instance()->canLook = true;
     }
 

@@ -14,6 +14,8 @@ using veldrift::InventoryManagerScript;
 // back; the locked cupboard refuses until the rusty key from the bag opens it.
 TEST(InteractionScenarioTest, TheKitchenScriptHandlesTheMugTheKeyAndTheCupboard) {
     PlayedGame played("interaction-scenario");
+    // The script knows the layout of this seed: the key on the counter under the window.
+    played.game().runtime().random().reseed(1);
     ASSERT_EQ(played.play(PlayedGame::script("kitchen.json")), PlayScriptRunner::kFinished)
         << played.runner().failure();
 

@@ -56,7 +56,7 @@ class KitTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(played.play(PlayScript::parse(
-                      R"([{"set": {"Dificil": 0}}, {"until": {"event": "day_started"}, "timeout": 10}, {"wait": 0.5}])",
+                      R"([{"set": {"Dificil": 0}}, {"press": "INPUT_CLOSE"}, {"until": {"event": "day_started"}, "timeout": 10}, {"wait": 0.5}])",
                       "kit")),
                   PlayScriptRunner::kFinished);
     }

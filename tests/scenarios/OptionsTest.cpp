@@ -11,7 +11,7 @@ namespace {
 // once in the shipped game.
 TEST(OptionsTest, ChangedOptionsApplyAtOnce) {
     PlayedGame played("options");
-    ASSERT_EQ(played.play(PlayScript::parse(R"([{"set": {"Dificil": 0}},
+    ASSERT_EQ(played.play(PlayScript::parse(R"([{"set": {"Dificil": 0}}, {"press": "INPUT_CLOSE"},
         {"until": {"event": "day_started", "day": 1}, "timeout": 10},
         {"set": {"fieldOfView": 75, "invertY": 1, "musicVolume": 0.25, "effectsVolume": 0.5, "interfaceVolume": 0}},
         {"hold": ["INPUT_MOUSELOOKY", -1.0], "for": 0.25}])", "t")),

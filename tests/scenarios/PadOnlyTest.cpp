@@ -11,14 +11,14 @@
 namespace {
 
 // The kitchen played with a gamepad alone: the sticks walk the player from
-// the study and aim, A takes the mug from the table and B throws it onto the
+// the study and aim, Y skips the intro, A takes the mug from the table and B throws it onto the
 // tiles, where the creature hears it.
 TEST(PadOnlyTest, TheKitchenIsPlayedWithThePadAlone) {
     const auto file = PlayedGame::script("kitchen_pad.json");
     const auto steps = nlohmann::json::parse(std::ifstream(file));
     // Pad controls only: the two sticks and the buttons a pad feeds.
     const std::set<std::string> padInputs = {"INPUT_HORIZONTAL", "INPUT_VERTICAL", "INPUT_MOUSELOOKX",
-                                             "INPUT_MOUSELOOKY", "INPUT_INTERACT", "INPUT_DROP"};
+                                             "INPUT_MOUSELOOKY", "INPUT_INTERACT", "INPUT_DROP", "INPUT_CLOSE"};
     for (const auto& step : steps) {
         EXPECT_FALSE(step.contains("look") || step.contains("walk_to") || step.contains("tap")) << step.dump();
         if (step.contains("hold")) {

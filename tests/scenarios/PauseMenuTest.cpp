@@ -31,7 +31,7 @@ constexpr const char* kPanel = "/MenuPausa/MenuCanvas/Panel";
 class PauseMenuTest : public ::testing::Test {
 protected:
     void begin() {
-        ASSERT_EQ(played.play(PlayScript::parse(R"([{"until": {"event": "day_started"}, "timeout": 10}])", "t")),
+        ASSERT_EQ(played.play(PlayScript::parse(R"([{"press": "INPUT_CLOSE"}, {"until": {"event": "day_started"}, "timeout": 10}])", "t")),
                   PlayScriptRunner::kFinished);
         played.events.clear();
     }

@@ -65,7 +65,7 @@ TEST(PlayScriptTest, WalkToTakesThePlayerIntoAnotherRoomAndRefusesAPointOffTheFl
     const glm::vec3 study{-3.5f, 0.0f, 2.5f};
     {
         PlayedGame played("play-walk");
-        ASSERT_EQ(played.play(PlayScript::parse(R"([{"set": {"Dificil": 0}}, {"walk_to": [-3.5, 0, 2.5], "timeout": 30}])", "t")),
+        ASSERT_EQ(played.play(PlayScript::parse(R"([{"set": {"Dificil": 0}}, {"press": "INPUT_CLOSE"}, {"walk_to": [-3.5, 0, 2.5], "timeout": 30}])", "t")),
                   PlayScriptRunner::kFinished)
             << played.runner().failure();
         const glm::vec3 feet = veldrift::VeliPlayer::Instance()->Pies->position();
@@ -82,7 +82,7 @@ TEST(PlayScriptTest, ATapInCanvasUnitsPressesTheHudButtonThere) {
     PlayedGame played("play-tap");
     int clicks = 0;
     // The crouch button sits 344 units in from the right and 86 up from the bottom.
-    const int status = played.play(PlayScript::parse(R"([{"until": {"event": "day_started"}, "timeout": 10}, {"tap": [936, 86]}, {"wait": 0.1},
+    const int status = played.play(PlayScript::parse(R"([{"press": "INPUT_CLOSE"}, {"until": {"event": "day_started"}, "timeout": 10}, {"tap": [936, 86]}, {"wait": 0.1},
                                                          {"tap": [640, 360]}, {"wait": 0.1}])", "t"),
                                    [&] {
                                        dusk::Transform* crouch =
@@ -120,7 +120,7 @@ protected:
 };
 
 TEST_F(PlayCommandTest, TwoRunsWithTheSameSeedWriteTheSameJournal) {
-    const std::string kitchen = "--play " + PlayedGame::script("kitchen.json").string() + " --seed 11 --journal ";
+    const std::string kitchen = "--play " + PlayedGame::script("kitchen.json").string() + " --seed 1 --journal ";
     ASSERT_EQ(run(kitchen + (dir / "a.jsonl").string()), 0) << text(dir / "stderr.txt");
     ASSERT_EQ(run(kitchen + (dir / "b.jsonl").string()), 0) << text(dir / "stderr.txt");
     const std::string a = text(dir / "a.jsonl");

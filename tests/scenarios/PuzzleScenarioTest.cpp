@@ -42,7 +42,7 @@ class PuzzleScene {
 public:
     PuzzleScene(const std::string& name, int difficulty) : played(name) {
         const std::string script = R"([{"set": {"Dificil": )" + std::to_string(difficulty) +
-                                   R"(}}, {"until": {"event": "day_started"}, "timeout": 10}])";
+                                   R"(}}, {"press": "INPUT_CLOSE"}, {"until": {"event": "day_started"}, "timeout": 10}])";
         EXPECT_EQ(played.play(PlayScript::parse(script, "t")), PlayScriptRunner::kFinished) << played.runner().failure();
     }
 
@@ -178,6 +178,7 @@ TEST(PuzzleScenarioTest, OnTheHardLevelsTheAltarCountsPiecesAndPartsUpToTheGoodE
     for (int part = 2; part <= 5; ++part) altar.item();
     EXPECT_EQ(scene.count("game_over"), 0u) << "the fifth part does not end the game";
     altar.item();
+    scene.run(12.0f);  // the good ending's film
     EXPECT_EQ(scene.played.values("game_over", "ending"), std::vector<std::string>{"good"});
     std::vector<int> delivered;
     for (const auto& e : scene.played.named("altar")) delivered.push_back(e.at("delivered").get<int>());

@@ -314,11 +314,13 @@ pieces += [
     chair("ChairB", (4.3, G, 6.4), -90),
     chair("ChairC", (3.3, G, 5.8), 10),
     shape("Bowl", (3.2, G + 0.8, 6.7), "Sphere", (0.22, 0, 0), "Porcelain"),
-    shape("OldKey", (3.8, G + 0.77, 6.5), "Capsule", (0.02, 0.12, 0), "Brass", rotation=[90, 30, 0]),
-    {"name": "KeySparkle", "position": [3.8, G + 0.82, 6.5],
-     "components": [{"type": "ParticleSystem", "fields": {"settings": {
-         "rate": 5, "lifetime": 1.2, "speed": 0.08, "spread": 1, "emitRadius": 0.05, "startSize": 0.02,
-         "endSize": 0.004, "maxParticles": 16}}}]},
+    # An old key that glints; it lies on one of several tables each game.
+    group("OldKey", (3.8, G + 0.77, 6.5), [
+        shape("Key", (0, 0, 0), "Capsule", (0.02, 0.12, 0), "Brass", rotation=[90, 30, 0]),
+        {"name": "KeySparkle", "position": [0, 0.05, 0],
+         "components": [{"type": "ParticleSystem", "fields": {"settings": {
+             "rate": 5, "lifetime": 1.2, "speed": 0.08, "spread": 1, "emitRadius": 0.05, "startSize": 0.02,
+             "endSize": 0.004, "maxParticles": 16}}}]}]),
     solid("RailWest", (5.87, G + 0.5, 7.0), (0.05, 1.0, 4.0), "DarkWood", "Walls"),
     solid("RailNorth", (6.45, G + 0.5, 8.97), (1.1, 1.0, 0.05), "DarkWood", "Walls"),
     solid("RailPost", (5.93, G + 0.55, 5.02), (0.09, 1.1, 0.09), "DarkWood", "Walls"),
@@ -394,6 +396,44 @@ pieces += [
     light("BulbLight", (3.6, G - 0.6, 5.5), [1.0, 0.78, 0.45], 0.45, 4.5),
 ]
 
+# The lantern of the darkest level (GestorExtreme lights it; put away otherwise).
+pieces.append(group("Lantern", (-2.0, G, -0.6), [
+    shape("Body", (0, 0.14, 0), "Cylinder", (0.16, 0.28, 0), "Metal"),
+    shape("Glass", (0, 0.16, 0), "Sphere", (0.13, 0, 0), "Bulb"),
+    light("Light", (0, 0.3, 0), [1.0, 0.7, 0.4], 1.1, 5.0),
+]))
+
+# ---------------------------------------------------------------- hiding spots
+# Where the key items may lie: each item takes one of its three spots when the
+# game starts (GestorRandom). Every spot is on a surface within reach of the
+# floor the player walks, and none is in the bathroom, whose door is shut.
+# Spots are (x, y, z, yaw).
+SPOTS = {
+    "Balas": [(-0.9, G + 0.81, 4.55, 0), (6.6, G + 0.92, 1.2, 90), (4.6, BASE + 0.91, 2.4, 0)],
+    "Bala2": [(-5.2, G + 0.94, 1.5, 20), (3.6, G + 1.17, 3.8, 0), (1.7, BASE + 1.81, 5.2, 0)],
+    "Arma1": [(4.3, G + 0.45, -1.4, 10), (2.0, BASE + 0.6, 8.6, 0), (-2.8, G + 0.77, 3.5, 80)],
+    "Arma2": [(3.4, BASE + 0.91, 2.6, 90), (0.8, G + 0.01, 9.6, 0), (0.0, G + 0.01, 9.4, 45)],
+    "Arma3": [(5.0, G + 0.01, 1.0, 30), (2.5, G + 0.47, 6.6, 0), (6.2, BASE + 0.01, 8.0, 60)],
+    "Foto": [(4.6, G + 1.16, 3.8, 0), (-5.5, G + 0.94, 0.8, 90), (3.8, G + 0.77, 6.9, 0)],
+    "Mechon": [(-3.6, G + 0.75, 3.9, 0), (2.3, G + 0.45, 1.6, 0), (2.9, BASE + 0.61, 9.2, 0)],
+    "Gancho": [(1.6, G + 0.91, 8.0, 0), (1.0, G + 0.01, 6.0, 0), (5.2, BASE + 0.91, 2.6, 0)],
+    "Medalla": [(-0.9, G + 0.81, 4.0, 0), (4.1, G + 0.46, 0.8, 0), (-5.3, G + 0.18, 2.6, 0)],
+    "Key": [(2.4, G + 0.95, 9.5, 30), (4.4, G + 0.95, 9.5, -20), (3.6, G + 0.95, 9.5, 50)],
+    "Palanca": [(2.8, BASE + 0.01, 3.0, 80), (-5.5, G + 0.01, 4.5, 10), (0.6, G + 0.01, -1.4, 0)],
+    "Cizalla": [(1.9, BASE + 0.91, 2.4, 0), (6.4, G + 0.01, 4.4, 90), (-5.4, G + 0.18, -0.6, 0)],
+    "Ouija": [(3.7, G + 0.46, 0.5, 0), (5.6, G + 0.01, -1.2, 0), (1.6, BASE + 1.25, 6.0, 90)],
+    # The old key on the tables.
+    "Llave8": [(3.8, G + 0.77, 6.5, 0), (-0.9, G + 0.81, 4.2, 0), (4.3, G + 0.46, 0.5, 0), (-5.1, G + 0.94, 1.0, 0)],
+}
+
+
+def spot_group(name, spots):
+    return {"name": name, "children": [
+        {"name": f"{name}{i + 1}", "position": [r(x), r(y), r(z)], "rotation": [0, yaw, 0]}
+        for i, (x, y, z, yaw) in enumerate(spots)]}
+
+
+pieces.append({"name": "Spots", "children": [spot_group(n, s) for n, s in SPOTS.items()]})
 
 # ---------------------------------------------------------------- the player's kit
 def collectable(name, at, term, calls, children, rotation=None, size=(0.2, 0.12, 0.2)):

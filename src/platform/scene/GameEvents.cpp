@@ -78,6 +78,18 @@ void door(Journal& journal, std::string_view name, bool open) {
 }
 
 void windowEscape(Journal& journal, std::string_view window) { record(journal, "window_escape", "window", window); }
+void placed(Journal& journal, std::string_view item, std::string_view spot) {
+    if (journal.recording()) journal.record("placed", {{"item", item}, {"spot", spot}});
+}
+
+void cinematic(Journal& journal, std::string_view name, std::string_view phase) {
+    if (journal.recording()) journal.record("cinematic", {{"name", name}, {"phase", phase}});
+}
+
+void demonCollected(Journal& journal, int count) {
+    if (journal.recording()) journal.record("demon_collected", {{"count", count}});
+}
+
 void puzzleSolved(Journal& journal, std::string_view name) { record(journal, "puzzle_solved", "name", name); }
 
 void download(Journal& journal, bool ok, std::string_view reason) {

@@ -51,6 +51,12 @@ void flashlight(Journal& journal, bool on);
 void shot(Journal& journal, std::string_view hit);
 // A shotgun part was collected: this many so far.
 void weaponPart(Journal& journal, int count);
+// A key item was put on one of its candidate spots as the house set itself up.
+void placed(Journal& journal, std::string_view item, std::string_view spot);
+// A cinematic started ("start"), was skipped ("skip") or played to its end ("end").
+void cinematic(Journal& journal, std::string_view name, std::string_view phase);
+// A demon figure was picked up; `count` figures so far.
+void demonCollected(Journal& journal, int count);
 // A puzzle of the house was solved (the code lock, the computer, the tap door...).
 void puzzleSolved(Journal& journal, std::string_view name);
 // A picture download ended: ok, or the reason it failed ("" when ok).

@@ -15,6 +15,7 @@ struct Application {
     bool cursorVisible = false;
     int targetFrameRate = 60;   // 0 or less: as fast as the display allows
     bool screenSleepAllowed = false;
+    int captureFrameRate = 0;   // frames a second a frame capture records at (0: as played)
     bool quitRequested = false;
 
     // Every address asked for, in order; the window opens each once in the browser.
