@@ -58,6 +58,8 @@ TEST(KitScriptTest, TheAssembledShotgunKnocksTheCreatureDownUntilItsReviveTime) 
 // and the cupboard opened with it in the hand.
 TEST(KitScriptTest, TheKitchenIsPlayedWithTheHudButtons) {
     PlayedGame played("kitchen-touch");
+    // The script knows the layout of this seed: the key on the counter under the window.
+    played.game().runtime().random().reseed(1);
     ASSERT_EQ(played.play(PlayedGame::script("kitchen_touch.json")), PlayScriptRunner::kFinished)
         << played.runner().failure();
     EXPECT_EQ(played.values("item_taken", "item"), (std::vector<std::string>{"Mug", "Mug", "RustyKey"}));

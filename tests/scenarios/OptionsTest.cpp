@@ -35,7 +35,7 @@ namespace {
 // switches the look's inversion.
 TEST(OptionsTest, TheComfortPageIsReachedFromThePauseMenuAndStoresASwitch) {
     PlayedGame played("options-screen");
-    ASSERT_EQ(played.play(PlayScript::parse(R"([{"set": {"Dificil": 0}},
+    ASSERT_EQ(played.play(PlayScript::parse(R"([{"set": {"Dificil": 0}}, {"press": "INPUT_CLOSE"},
         {"until": {"event": "day_started", "day": 1}, "timeout": 10},
         {"press": "INPUT_MENU"}, {"until": {"event": "menu", "name": "pause", "open": true}, "timeout": 1},
         {"tap": [640, 265]}, {"until": {"event": "menu", "name": "options", "open": true}, "timeout": 1},

@@ -43,14 +43,15 @@ protected:
     Game& game = played.game();
 };
 
-TEST_F(OverlayTest, TheContinueWindowsChoicesGoOnToDaySixOrToTheGameOverWindow) {
+TEST_F(OverlayTest, TheContinueWindowsChoicesGoOnToDaySixOrToTheGameOverFilm) {
     const struct {
         const char* button;
         const char* outcome;
         std::vector<std::string> windows;
     } rows[] = {
         {"Yes", "day_started", {"continue open", "continue closed"}},
-        {"No", "game_over", {"continue open", "continue closed", "gameover open"}},
+        // Refused, the game-over film begins; its end brings the game-over window.
+        {"No", "cinematic", {"continue open", "continue closed"}},
     };
     begin();
     for (const auto& row : rows) {
@@ -68,7 +69,9 @@ TEST_F(OverlayTest, TheContinueWindowsChoicesGoOnToDaySixOrToTheGameOverWindow) 
         EXPECT_EQ(windows(), row.windows);
     }
     EXPECT_EQ(played.named("day_started").size(), 0u);
-    EXPECT_TRUE(hud().wdGameOver->activeSelf());
+    for (int i = 0; i < 90 * 60 && played.named("game_over").empty(); ++i) game.runtime().frame(1.0f / 60.0f);
+    seconds(0.5f);
+    EXPECT_TRUE(hud().wdGameOver->activeSelf()) << "the film's end brings the window";
     EXPECT_TRUE(hud().botonAMenu->activeSelf()) << "the way back to the main menu";
     EXPECT_EQ(hud().msgFinal->text(), "There are no days left.");
 }

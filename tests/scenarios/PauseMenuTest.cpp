@@ -61,10 +61,22 @@ protected:
             out.push_back(e.at("name").get<std::string>() + (e.at("open").get<bool>() ? " open" : " closed"));
         return out;
     }
+    // The house object of that name, wherever the set-up placed it.
+    static dusk::SceneObject* named(dusk::Transform& under, std::string_view name) {
+        if (under.object().name() == name) return &under.object();
+        for (int i = 0; i < under.childCount(); ++i) {
+            if (dusk::SceneObject* found = named(*under.child(i), name)) return found;
+        }
+        return nullptr;
+    }
     // Puts a scene item into the bag as the store input would.
-    void store(const char* path) {
-        auto* item = game.runtime().find(path)->getComponent<veldrift::InteractableInventoryItemScript>();
-        manager().putObjectIntoInventory(item, false);
+    void store(std::string_view name) {
+        dusk::SceneObject* object = nullptr;
+        for (const char* root : {"/Props", "/House"}) {
+            if (!object && game.runtime().find(root)) object = named(game.runtime().find(root)->transform(), name);
+        }
+        ASSERT_NE(object, nullptr) << name;
+        manager().putObjectIntoInventory(object->getComponent<veldrift::InteractableInventoryItemScript>(), false);
     }
 
     dusk::LogCapture log;
@@ -118,6 +130,12 @@ TEST_F(PauseMenuTest, AReloadedGameSceneKeepsTheFirstMenu) {
     EXPECT_TRUE(log.contains("deleting the duplicate"));
     EXPECT_FALSE(log.contains("There is no Menu present"));
     played.events.clear();
+    // The reloaded house plays its intro again: skip it and wait for the day.
+    game.runtime().input().pressButton("Close");
+    frames(1);
+    game.runtime().input().releaseButton("Close");
+    for (int i = 0; i < 20 * 60 && played.named("day_started").empty(); ++i) frames(1);
+    played.events.clear();
     pressMenu();
     EXPECT_EQ(InteractionManagerScript::Instance()->currentInteractionState, InteractionManagerScript::IN_MENU);
     EXPECT_EQ(menuEvents(), std::vector<std::string>{"pause open"});
@@ -139,9 +157,9 @@ TEST_F(PauseMenuTest, AStoredLookSpeedBelowTheMinimumIsRepairedAtStart) {
 
 TEST_F(PauseMenuTest, TheBagPageListsTheBagInItsOrderWithCounts) {
     begin();
-    store("/Props/RustyKey");
-    store("/Props/InkBottle");
-    store("/Props/InkBottle2");
+    store("RustyKey");
+    store("InkBottle");
+    store("InkBottle2");
     pressMenu();
     tap(std::string(kPanel) + "/Tabs/BagTab");
     ASSERT_TRUE(menu().inventoryPageShown());
@@ -161,8 +179,8 @@ TEST_F(PauseMenuTest, TheBagPageListsTheBagInItsOrderWithCounts) {
 
 TEST_F(PauseMenuTest, TheBagActionsDropAndHoldTheLitItem) {
     begin();
-    store("/Props/RustyKey");
-    store("/Props/InkBottle");
+    store("RustyKey");
+    store("InkBottle");
     auto* bag = veldrift::InventoryManagerScript::Instance();
     pressMenu();
     menu().showInventoryPage();
@@ -200,8 +218,8 @@ TEST_F(PauseMenuTest, TheBagActionsDropAndHoldTheLitItem) {
 
 TEST_F(PauseMenuTest, AStackOfMoreThanOneOffersNoSingleUnit) {
     begin();
-    store("/Props/InkBottle");
-    store("/Props/InkBottle2");
+    store("InkBottle");
+    store("InkBottle2");
     manager().openMenu();
     menu().showInventoryPage();
     frames();
