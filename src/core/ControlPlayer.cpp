@@ -6,6 +6,7 @@
 #include "core/GameGestorLink.h"
 #include "core/InputManager.h"
 #include "core/SmoothCurve.h"
+#include "core/StoredSettings.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/SettingsStore.h"
@@ -204,7 +205,7 @@ void ControlPlayer::noteGroundContact() {
 void ControlPlayer::applyOptions(const AccessOptions& options) {
     const dusk::SettingsStore* settings = runtime().settings();
     crouchToggleChoice_.reset();
-    if (settings != nullptr && settings->hasKey(AccessOptions::kCrouchToggle)) crouchToggleChoice_ = options.crouchToggle;
+    if (settings != nullptr && settings->hasKey(settings::crouchToggle.key)) crouchToggleChoice_ = options.crouchToggle;
     headBob_ = options.headBob;
 }
 

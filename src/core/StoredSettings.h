@@ -45,6 +45,24 @@ inline constexpr StoredSetting<int> qtBatery{"qtBatery", 0};
 inline constexpr StoredSetting<std::string_view> language{dusk::Localization::kLanguageKey,
                                                           dusk::Localization::kDefaultLanguage};
 
+// The comfort and access options (see AccessOptions, which reads them with
+// their ranges); 1 is on for the switches.
+inline constexpr StoredSetting<int> invertY{"invertY", 0};
+inline constexpr StoredSetting<float> stickSensitivity{"stickSensitivity", 1.0f};
+inline constexpr StoredSetting<float> touchSensitivity{"touchSensitivity", 1.0f};
+inline constexpr StoredSetting<int> crouchToggle{"crouchToggle", 1};
+inline constexpr StoredSetting<float> fieldOfView{"fieldOfView", 60.0f};
+inline constexpr StoredSetting<int> headBob{"headBob", 1};
+inline constexpr StoredSetting<int> cameraShake{"cameraShake", 1};
+inline constexpr StoredSetting<int> subtitles{"subtitles", 1};
+inline constexpr StoredSetting<int> captions{"captions", 0};
+inline constexpr StoredSetting<int> textSize{"textSize", 1};
+inline constexpr StoredSetting<float> gamma{"gamma", 1.0f};
+inline constexpr StoredSetting<int> gammaCalibrated{"gammaCalibrated", 0};
+inline constexpr StoredSetting<float> musicVolume{"musicVolume", 1.0f};
+inline constexpr StoredSetting<float> effectsVolume{"effectsVolume", 1.0f};
+inline constexpr StoredSetting<float> interfaceVolume{"interfaceVolume", 1.0f};
+
 // What the main menu repairs each time it starts: the volume back to full,
 // the hint icons on unless switched off, and a look speed below 2 up to 10.
 inline constexpr float kMenuVolume = 1.0f;

@@ -1,6 +1,6 @@
 #include "ui/OptionRow.h"
 
-#include "platform/base/Localization.h"
+#include "core/GameSettings.h"
 #include "platform/base/Log.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/scene/Runtime.h"
@@ -63,11 +63,13 @@ float OptionRow::value() const {
 }
 
 void OptionRow::store(float v) {
-    dusk::SettingsStore* settings = runtime().settings();
-    if (settings == nullptr) return;
+    GameSettings settings(runtime());
     storing_ = true;
-    if (switch_ || (slider_ && slider_->wholeNumbers)) settings->setInt(key, static_cast<int>(std::lround(v)));
-    else settings->setFloat(key, v);
+    if (switch_ || (slider_ && slider_->wholeNumbers)) {
+        settings.set(StoredSetting<int>{key, static_cast<int>(fallback)}, static_cast<int>(std::lround(v)));
+    } else {
+        settings.set(StoredSetting<float>{key, fallback}, v);
+    }
     storing_ = false;
     show();
 }

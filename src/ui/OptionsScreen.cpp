@@ -1,6 +1,7 @@
 #include "ui/OptionsScreen.h"
 
 #include "core/AccessOptions.h"
+#include "core/GameSettings.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/scene/GameEvents.h"
 #include "platform/scene/Runtime.h"
@@ -30,6 +31,7 @@ void OptionsScreen::describe(dusk::TypeBuilder<OptionsScreen>& t) {
 }
 
 void OptionsScreen::start() {
+    optionsWatch_.start(runtime(), [this](const AccessOptions& options) { showSymbol(options.gamma); });
     const dusk::SettingsStore* settings = runtime().settings();
     if (calibrateAtFirstStart && settings != nullptr && !AccessOptions::read(*settings).gammaCalibrated) {
         ShowBrightness();
@@ -63,9 +65,7 @@ void OptionsScreen::ShowOptions() { showPage(optionsPage.get()); }
 void OptionsScreen::ShowBrightness() { showPage(brightnessPage.get()); }
 
 void OptionsScreen::BrightnessDone() {
-    if (dusk::SettingsStore* settings = runtime().settings()) {
-        settings->setInt(AccessOptions::kGammaCalibrated, 1);
-    }
+    GameSettings(runtime()).set(settings::gammaCalibrated, 1);
     Close();
 }
 
@@ -73,11 +73,9 @@ void OptionsScreen::ResetControls() {
     if (dusk::SettingsStore* settings = runtime().settings()) dusk::ControlBindings().store(*settings);
 }
 
-void OptionsScreen::update() {
-    if (!symbol || !brightnessPage || !brightnessPage->activeInHierarchy()) return;
+void OptionsScreen::showSymbol(float gamma) {
+    if (!symbol) return;
     // The scene's own encoding of a dark tone at the chosen brightness.
-    const dusk::SettingsStore* settings = runtime().settings();
-    const float gamma = settings != nullptr ? AccessOptions::read(*settings).gamma : 1.0f;
     const float shown = std::pow(symbolLinear, 1.0f / (2.2f * gamma));
     symbol->colour = {shown, shown, shown, 1.0f};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/OptionsWatch.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
@@ -24,7 +25,6 @@ public:
     static void describe(dusk::TypeBuilder<OptionsScreen>& t);
 
     void start() override;
-    void update() override;
 
     void Open();
     void Close();
@@ -47,6 +47,9 @@ public:
 
 private:
     void showPage(dusk::SceneObject* page);
+    void showSymbol(float gamma);
+
+    OptionsWatch optionsWatch_;
 };
 
 } // namespace veldrift

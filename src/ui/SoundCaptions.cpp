@@ -3,14 +3,12 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/base/Localization.h"
 #include "platform/base/Log.h"
-#include "platform/base/SettingsStore.h"
 #include "platform/scene/GameEvents.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "core/AccessOptions.h"
 
 #include <algorithm>
 
@@ -38,6 +36,7 @@ void SoundCaptions::awake() {
 }
 
 void SoundCaptions::start() {
+    optionsWatch_.start(runtime(), [this](const AccessOptions& options) { captionsOn_ = options.captions; });
     if (dusk::AudioManager* audio = runtime().service<dusk::AudioManager>()) audio->setStartObserver(this);
 }
 
@@ -45,13 +44,8 @@ void SoundCaptions::onDestroy() {
     if (dusk::AudioManager* audio = runtime().service<dusk::AudioManager>()) audio->setStartObserver(nullptr);
 }
 
-bool SoundCaptions::enabled() const {
-    const dusk::SettingsStore* settings = runtime().settings();
-    return settings == nullptr || AccessOptions::read(*settings).captions;
-}
-
 void SoundCaptions::soundStarted(const dusk::SoundGroup& sound, bool spatial, glm::vec3 position) {
-    if (sound.caption.empty() || lines_.empty() || !enabled()) return;
+    if (sound.caption.empty() || lines_.empty() || !captionsOn_) return;
     const dusk::AudioManager* audio = runtime().service<dusk::AudioManager>();
     const CaptionDirection direction =
         audio != nullptr ? captionDirection(audio->listener(), spatial, position) : CaptionDirection::Around;

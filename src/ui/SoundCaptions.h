@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/OptionsWatch.h"
 #include "platform/audio/SoundStartObserver.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -50,9 +51,10 @@ private:
     };
     Line& lineFor(const std::string& term, CaptionDirection direction);
     std::string wording(const std::string& term, CaptionDirection direction) const;
-    bool enabled() const;
 
     std::vector<Line> lines_;
+    OptionsWatch optionsWatch_;
+    bool captionsOn_ = false;
 };
 
 } // namespace veldrift

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AccessOptions.h"
+#include "core/StoredSettings.h"
 #include "platform/base/SettingsStore.h"
 #include "support/TempDir.h"
 
@@ -20,12 +21,12 @@ TEST(AccessOptions, ReadGivesDefaultsAndRepairsOutOfRangeValues) {
     EXPECT_EQ(defaults.textSize, 1);
     EXPECT_FALSE(defaults.gammaCalibrated);
 
-    store.setFloat(AccessOptions::kFieldOfView, 170.0f);
-    store.setFloat(AccessOptions::kStickSensitivity, 0.0f);
-    store.setInt(AccessOptions::kTextSize, 7);
-    store.setFloat(AccessOptions::kGamma, 0.1f);
-    store.setFloat(AccessOptions::kMusicVolume, -2.0f);
-    store.setString(AccessOptions::kEffectsVolume, "loud");
+    store.setFloat(settings::fieldOfView.key, 170.0f);
+    store.setFloat(settings::stickSensitivity.key, 0.0f);
+    store.setInt(settings::textSize.key, 7);
+    store.setFloat(settings::gamma.key, 0.1f);
+    store.setFloat(settings::musicVolume.key, -2.0f);
+    store.setString(settings::effectsVolume.key, "loud");
     const AccessOptions repaired = AccessOptions::read(store);
     EXPECT_FLOAT_EQ(repaired.fieldOfView, 90.0f);
     EXPECT_FLOAT_EQ(repaired.stickSensitivity, 0.25f);
