@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace dusk {
@@ -149,6 +150,22 @@ const char* texturePatternName(TexturePattern pattern) {
     case TexturePattern::Stone: return "stone";
     }
     return "?";
+}
+
+TextureName readTextureName(std::string_view name) {
+    TextureName read;
+    read.patternName = name;
+    if (auto hash = name.find('#'); hash != std::string_view::npos) {
+        read.patternName = name.substr(0, hash);
+        const char* first = name.data() + hash + 1;
+        const char* last = name.data() + name.size();
+        auto [end, error] = std::from_chars(first, last, read.seed);
+        read.badSeed = error != std::errc() || end != last;
+    }
+    for (TexturePattern p : {TexturePattern::Wood, TexturePattern::Plaster, TexturePattern::Wallpaper, TexturePattern::Stone}) {
+        if (read.patternName == texturePatternName(p)) read.pattern = p;
+    }
+    return read;
 }
 
 } // namespace dusk

@@ -6,6 +6,8 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace dusk {
 
@@ -25,5 +27,15 @@ Image generateTexture(TexturePattern pattern, int size, std::uint32_t seed = 1);
 glm::vec3 samplePattern(TexturePattern pattern, std::uint32_t seed, glm::vec2 uv);
 
 const char* texturePatternName(TexturePattern pattern);
+
+// A texture's name in a material: a pattern with an optional "#seed"
+// ("wood#3"), or else a picture file of the content folder.
+struct TextureName {
+    std::optional<TexturePattern> pattern; // empty: a picture file
+    std::string_view patternName;          // the name before '#'
+    std::uint32_t seed = 1;
+    bool badSeed = false;                  // what follows '#' is not a whole number
+};
+TextureName readTextureName(std::string_view name);
 
 } // namespace dusk

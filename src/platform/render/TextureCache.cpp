@@ -2,43 +2,14 @@
 
 #include "platform/render/ProceduralTexture.h"
 
-#include <charconv>
-#include <optional>
 
 namespace dusk {
 
 TextureCache::TextureCache(MakeTexture make, std::unique_ptr<TextureImages> images)
     : make_(std::move(make)), images_(std::move(images)) {}
 
-namespace {
-
-// A name of one of our patterns: the pattern and its seed.
-struct PatternName {
-    std::optional<TexturePattern> pattern;  // empty: a picture file
-    std::uint32_t seed = 1;
-    bool badSeed = false;
-};
-
-PatternName readPatternName(const std::string& name) {
-    PatternName read;
-    std::string_view pattern = name;
-    if (auto hash = name.find('#'); hash != std::string::npos) {
-        pattern = std::string_view(name).substr(0, hash);
-        const char* first = name.data() + hash + 1;
-        const char* last = name.data() + name.size();
-        auto [end, error] = std::from_chars(first, last, read.seed);
-        read.badSeed = error != std::errc() || end != last;
-    }
-    for (TexturePattern p : {TexturePattern::Wood, TexturePattern::Plaster, TexturePattern::Wallpaper, TexturePattern::Stone}) {
-        if (pattern == texturePatternName(p)) read.pattern = p;
-    }
-    return read;
-}
-
-} // namespace
-
 std::string TextureCache::problemWith(const std::string& name, const std::filesystem::path& contentRoot) {
-    const PatternName read = readPatternName(name);
+    const TextureName read = readTextureName(name);
     if (read.badSeed) return "'" + name + "': the seed after '#' is not a number";
     if (read.pattern) return {};
     std::error_code ec;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cstring>
 #include <memory>
 
@@ -93,43 +92,33 @@ TextureImages::Made TextureImages::make(const std::string& name) const {
 
 // False with no problem when the name is not a pattern's.
 bool TextureImages::pattern(const std::string& name, Made& made) const {
-    std::string_view patternName = name;
-    std::uint32_t seed = 1;
-    if (auto hash = name.find('#'); hash != std::string::npos) {
-        patternName = std::string_view(name).substr(0, hash);
-        const char* first = name.data() + hash + 1;
-        const char* last = name.data() + name.size();
-        auto [end, error] = std::from_chars(first, last, seed);
-        if (error != std::errc() || end != last) {
-            made.problem = "the seed after '#' is not a number";
-            return false;
-        }
+    const TextureName read = readTextureName(name);
+    if (read.badSeed) {
+        made.problem = "the seed after '#' is not a number";
+        return false;
     }
-    for (TexturePattern p : {TexturePattern::Wood, TexturePattern::Plaster, TexturePattern::Wallpaper, TexturePattern::Stone}) {
-        if (patternName != texturePatternName(p)) continue;
-        const std::string recipe = std::string(patternName) + " seed " + std::to_string(seed) + " size " +
-                                   std::to_string(patternSize_);
-        std::string body, error;
-        Image image;
-        if (cache_ && cache_->read(recipe, body, error)) {
-            if (decode(body, patternSize_, image)) {
-                made.image = std::move(image);
-                return true;
-            }
-            error = cache_->fileFor(recipe).string() + ": its picture is not " + std::to_string(patternSize_) +
-                    " pixels square";
+    if (!read.pattern) return false;
+    const std::string recipe = std::string(read.patternName) + " seed " + std::to_string(read.seed) + " size " +
+                               std::to_string(patternSize_);
+    std::string body, error;
+    Image image;
+    if (cache_ && cache_->read(recipe, body, error)) {
+        if (decode(body, patternSize_, image)) {
+            made.image = std::move(image);
+            return true;
         }
-        image = generateTexture(p, patternSize_, seed);
-        if (cache_) {
-            std::string writeError;
-            if (!cache_->write(recipe, encode(image), writeError)) error += (error.empty() ? "" : "; ") + writeError;
-            else if (!error.empty()) error += "; made again";
-        }
-        made.notice = error;
-        made.image = std::move(image);
-        return true;
+        error = cache_->fileFor(recipe).string() + ": its picture is not " + std::to_string(patternSize_) +
+                " pixels square";
     }
-    return false;
+    image = generateTexture(*read.pattern, patternSize_, read.seed);
+    if (cache_) {
+        std::string writeError;
+        if (!cache_->write(recipe, encode(image), writeError)) error += (error.empty() ? "" : "; ") + writeError;
+        else if (!error.empty()) error += "; made again";
+    }
+    made.notice = error;
+    made.image = std::move(image);
+    return true;
 }
 
 } // namespace dusk
