@@ -5,7 +5,6 @@
 #include "platform/anim/TimelinePlayer.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Button.h"
 #include "ui/MenuHUD.h"
 
 void GesCarCeel::describe(dusk::TypeBuilder<GesCarCeel>& t) {
@@ -18,11 +17,7 @@ void GesCarCeel::describe(dusk::TypeBuilder<GesCarCeel>& t) {
 }
 
 void GesCarCeel::InicioCasa() {
-    MenuHUD* menu = MenuHUD::Instance();
-    if (menu != nullptr && menu->botonSkip) {
-        if (auto* button = menu->botonSkip->getComponent<dusk::ui::Button>())
-            button->onClick.addListener([this] { OnFinishIntro(); });
-    }
+    if (MenuHUD* menu = MenuHUD::Instance()) menu->onSkip([this] { OnFinishIntro(); });
     if (jugadas != 0 || !cineIntro) {
         ComienzaCasa();
         return;
@@ -38,7 +33,7 @@ void GesCarCeel::InicioCasa() {
 void GesCarCeel::OnFinishIntro() {
     GameGestor* gestor = GameGestor::Instance();
     if (gestor != nullptr) gestor->FadeNegro();
-    if (MenuHUD* menu = MenuHUD::Instance(); menu != nullptr && menu->botonSkip) menu->botonSkip->setActive(false);
+    if (MenuHUD* menu = MenuHUD::Instance()) menu->showSkipButton(false);
     if (cineIntro) cineIntro->Stop();
     if (mBrain) mBrain->setEnabled(false);
     ComienzaCasa();

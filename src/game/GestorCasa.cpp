@@ -12,8 +12,6 @@
 #include "platform/scene/GameEvents.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "ui/MenuHUD.h"
 
 using veldrift::InputManager;
@@ -47,11 +45,7 @@ void GestorCasa::describe(dusk::TypeBuilder<GestorCasa>& t) {
 // ------------------------------------------------------------------ intro
 
 void GestorCasa::InicioCasa() {
-    MenuHUD* menu = MenuHUD::Instance();
-    if (menu != nullptr && menu->botonSkip) {
-        if (auto* button = menu->botonSkip->getComponent<dusk::ui::Button>())
-            button->onClick.addListener([this] { OnFinishIntro(); });
-    }
+    if (MenuHUD* menu = MenuHUD::Instance()) menu->onSkip([this] { OnFinishIntro(); });
     if (jugadas != 0 || saltavideo || !cineIntro) {
         OnFinishIntro();
         return;
@@ -84,7 +78,7 @@ void GestorCasa::OnFinishIntro() {
         finishCurrent(atEnd ? "end" : "skip");
     }
     if (GameGestor* gestor = GameGestor::Instance()) gestor->FadeNegro();
-    showSkip(false);
+    if (MenuHUD* menu = MenuHUD::Instance()) menu->showSkipButton(false);
     brain(false);
     ComienzaCasa();
 }
@@ -104,7 +98,9 @@ void GestorCasa::QuitaFade() {
     if (GameGestor* gestor = GameGestor::Instance()) gestor->QuitaFade();
 }
 
-void GestorCasa::ActivaSkip() { showSkip(true); }
+void GestorCasa::ActivaSkip() {
+    if (MenuHUD* menu = MenuHUD::Instance()) menu->showSkipButton(true);
+}
 
 // ------------------------------------------------------------- end films
 
@@ -168,13 +164,6 @@ void GestorCasa::finishCurrent(const char* phase) {
     dusk::events::cinematic(runtime().journal(), currentName_, phase);
     if (!currentEnding_.empty()) dusk::events::gameOver(runtime().journal(), currentEnding_);
     currentEnding_.clear();
-}
-
-void GestorCasa::showSkip(bool shown) {
-    MenuHUD* menu = MenuHUD::Instance();
-    if (menu == nullptr) return;
-    if (shown && menu->canvas() != nullptr) menu->canvas()->setEnabled(true);
-    if (menu->botonSkip) menu->botonSkip->setActive(shown);
 }
 
 void GestorCasa::brain(bool on) {

@@ -68,7 +68,6 @@ private:
     void playEnd(const dusk::Ref<dusk::TimelinePlayer>& player, const char* name, const Film& film);
     void play(dusk::TimelinePlayer& player, const char* name);
     void finishCurrent(const char* phase);
-    void showSkip(bool shown);
     void brain(bool on);
 
     dusk::TimelinePlayer* current_ = nullptr;

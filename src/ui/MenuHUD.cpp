@@ -4,6 +4,7 @@
 #include "interaction/InteractionManagerScript.h"
 #include "platform/scene/GameEvents.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -56,7 +57,13 @@ void MenuHUD::showGameOverWindow(bool shown) { showWindow(wdGameOver, "gameover"
 void MenuHUD::showNoteWindow(bool shown) { showWindow(LoreWin, "note", shown); }
 
 void MenuHUD::showSkipButton(bool shown) {
+    if (shown && canvas() != nullptr) canvas()->setEnabled(true);
     if (botonSkip) botonSkip->setActive(shown);
+}
+
+void MenuHUD::onSkip(std::function<void()> skip) {
+    if (!botonSkip) return;
+    if (auto* button = botonSkip->getComponent<dusk::ui::Button>()) button->onClick.addListener(std::move(skip));
 }
 
 void MenuHUD::showRewardButton(bool shown) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/scene/ComponentRegistry.h"
@@ -46,7 +47,10 @@ public:
     void showNoteWindow(bool shown);
     // The cutscene skip button (the house's cinematics) and the reward
     // request button (the puzzles' rewards).
+    // Shown, the skip button brings the overlay canvas up with it.
     void showSkipButton(bool shown);
+    // What a press of the skip button does (a map's intro skip).
+    void onSkip(std::function<void()> skip);
     void showRewardButton(bool shown);
 
     dusk::Ref<UIEffects> FadeBackBlack;
